@@ -1,0 +1,127 @@
+#include "engine/io/Preferences.h"
+
+#include <SDL.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <system_error>
+#include <utility>
+
+#include "engine/io/JsonCodec.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+Preferences::Preferences(Storage storage, std::string fileName)
+    : _storage(std::move(storage)), _fileName(std::move(fileName)) {
+    reload();
+}
+
+template <class T>
+T Preferences::get(std::string_view key, T defaultValue) const {
+    const auto it = _values.find(key);
+    if (it == _values.end()) return defaultValue;
+    const T* value = std::get_if<T>(&it->second);
+    return value != nullptr ? *value : defaultValue;
+}
+
+int Preferences::getInt(std::string_view key, int defaultValue) const {
+    return get<int>(key, defaultValue);
+}
+
+float Preferences::getFloat(std::string_view key, float defaultValue) const {
+    return get<float>(key, defaultValue);
+}
+
+std::string Preferences::getString(std::string_view key, std::string_view defaultValue) const {
+    return get<std::string>(key, std::string(defaultValue));
+}
+
+void Preferences::setInt(std::string_view key, int value) {
+    _values.insert_or_assign(std::string(key), value);
+}
+
+void Preferences::setFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "[Preferences] refused a non-finite value for %.*s",
+                     static_cast<int>(key.size()), key.data());
+        return;
+    }
+    _values.insert_or_assign(std::string(key), value);
+}
+
+void Preferences::setString(std::string_view key, std::string_view value) {
+    _values.insert_or_assign(std::string(key), std::string(value));
+}
+
+bool Preferences::hasKey(std::string_view key) const {
+    return _values.find(key) != _values.end();
+}
+
+void Preferences::deleteKey(std::string_view key) {
+    const auto it = _values.find(key);
+    if (it != _values.end()) _values.erase(it);
+}
+
+void Preferences::deleteAll() {
+    _values.clear();
+}
+
+bool Preferences::save() {
+    nlohmann::ordered_json document = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : _values) {
+        if (const float* number = std::get_if<float>(&value)) {
+            document[key] = JsonCodec::floatValue(*number);
+        } else {
+            std::visit([&](const auto& v) { document[key] = v; }, value);
+        }
+    }
+    return _storage.writeAtomic(_fileName, JsonCodec::dump(document));
+}
+
+void Preferences::reload() {
+    _values.clear();
+    const fs::path path = filePath();
+    if (!_storage.exists(path)) return;
+    const std::optional<std::string> text = _storage.readText(path);
+    if (!text) return;  // already logged; keep the file for a later attempt
+
+    std::string error;
+    std::optional<nlohmann::ordered_json> document = JsonCodec::parse(*text, error);
+    if (document && !document->is_object()) error = "the top level is not an object";
+    if (!document || !document->is_object()) {
+        fs::path aside = path;
+        aside += ".corrupt";
+        std::error_code ec;
+        fs::rename(path, aside, ec);
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "[Preferences] %s is corrupt (%s); starting empty%s%s",
+                     path.c_str(), error.c_str(), ec ? ", could not keep a copy: " : ", kept as ",
+                     ec ? ec.message().c_str() : aside.c_str());
+        return;
+    }
+
+    for (const auto& [key, value] : document->items()) {
+        if (value.is_number_integer()) {
+            const auto integer = value.get<std::int64_t>();
+            if (integer >= std::numeric_limits<int>::min() && integer <= std::numeric_limits<int>::max()) {
+                _values.emplace(key, static_cast<int>(integer));
+                continue;
+            }
+        } else if (value.is_number_float()) {
+            const double number = value.get<double>();
+            if (std::isfinite(number) && std::fabs(number) <= static_cast<double>(FLT_MAX)) {
+                _values.emplace(key, static_cast<float>(number));
+                continue;
+            }
+        } else if (value.is_string()) {
+            _values.emplace(key, value.get<std::string>());
+            continue;
+        }
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "[Preferences] %s: skipped %s, not an int, float or string",
+                    path.c_str(), key.c_str());
+    }
+}
+
+}  // namespace engine

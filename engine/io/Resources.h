@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Read-only authored files (data assets, art) looked up by name under one assets root. Names are relative
+// paths with '/' separators; a name that is absolute or climbs out of the root with ".." is refused and
+// logged, so a data file can never make the game read outside its assets. A missing resource is an expected
+// case and is not logged.
+class Resources {
+  public:
+    // Where the assets are: the override when given (it must be a directory), else "assets" next to the
+    // executable (installed layout), else the source tree's assets (running from a build directory).
+    // Nothing, logged, when none exists.
+    static std::optional<std::filesystem::path> locateRoot(
+        const std::optional<std::filesystem::path>& overrideDir);
+    // The same search over explicit candidates; either may be empty.
+    static std::optional<std::filesystem::path> locateRoot(
+        const std::optional<std::filesystem::path>& overrideDir, const std::filesystem::path& executableDir,
+        const std::filesystem::path& sourceAssetsDir);
+    // The directory of the running executable, empty when the platform cannot tell.
+    static std::filesystem::path executableDir();
+    // The assets directory of the source tree this build came from.
+    static std::filesystem::path sourceAssetsDir();
+
+    // Whether a name stays inside the root: relative, non-empty, no ".." part, no backslashes or NULs.
+    static bool isSafeName(std::string_view relative);
+
+    explicit Resources(std::filesystem::path root);
+
+    const std::filesystem::path& root() const { return _root; }
+
+    // The path of an existing regular file under the root.
+    std::optional<std::filesystem::path> find(std::string_view relative) const;
+    std::optional<std::string> readText(std::string_view relative) const;
+
+    // A file named "<name>.<any extension>" anywhere under folder ("data", "SaveMaster" finds
+    // data/SaveMaster.json), so assets can be regrouped in sub-folders without renaming lookups. When
+    // several match, the shallowest (then alphabetically first) wins and the ambiguity is logged.
+    std::optional<std::filesystem::path> findByName(std::string_view folder, std::string_view name) const;
+    std::optional<std::string> readTextByName(std::string_view folder, std::string_view name) const;
+
+  private:
+    std::filesystem::path _root;
+};
+
+}  // namespace engine

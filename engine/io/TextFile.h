@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Whole-file text I/O on absolute or working-directory paths. Storage and Resources add their own path
+// rules on top; this class only knows how to move bytes safely. POSIX only: the atomic write relies on
+// rename() replacing the target in one step and on fsync() of the file and its directory.
+class TextFile {
+  public:
+    // Files larger than this are refused: a damaged or hostile file must not exhaust memory.
+    static constexpr std::size_t kMaxReadBytes = 64u * 1024u * 1024u;
+
+    // The whole file, or nothing. A missing file is an expected case and is not logged; any other
+    // failure (permissions, a directory, too large) is logged with the path.
+    static std::optional<std::string> read(const std::filesystem::path& path);
+
+    // Creates missing parent directories, then truncates and writes in place. A crash mid-write can leave
+    // a torn file; prefer writeAtomic for anything that must survive.
+    static bool write(const std::filesystem::path& path, std::string_view text);
+
+    // Writes "<path><temporarySuffix()>" in the same directory, flushes it to disk, renames it over the
+    // target and flushes the directory. The target always holds either the old or the new text in full.
+    // On failure the error is logged with the path, the temporary is removed and the old file is untouched.
+    static bool writeAtomic(const std::filesystem::path& path, std::string_view text);
+
+    // ".tmp-<pid>" for this process; the pid lets the cleanup tell a dead writer's leftover from a file that
+    // another running process is still writing.
+    static std::string temporarySuffix();
+
+    // Removes the leftovers of interrupted atomic writes directly inside dir (not recursive). Returns how
+    // many were removed. Temporaries of other live processes are left alone.
+    static std::size_t cleanStaleTemporaries(const std::filesystem::path& dir);
+
+    // Whether a file name has the shape of an atomic write's temporary ("name.tmp-1234").
+    static bool isTemporaryName(std::string_view fileName);
+};
+
+}  // namespace engine
