@@ -1,0 +1,53 @@
+# Entry points for people and CI. CMake does the real work; these targets only pick the build
+# directories and flags so that everyone builds the same way.
+
+NPROC := $(shell nproc 2>/dev/null || echo 2)
+CMAKE_GEN := -G Ninja
+BUILD := build
+ASAN_BUILD := build-asan
+HEADLESS_HINT := build/blobsiege --headless --frames 600 --screenshot shot.png
+
+.PHONY: all deps configure build run test sanitize validate bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+# Re-running cmake on an existing tree is cheap and picks up changed options.
+configure: deps
+	@cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release --log-level=WARNING
+
+build: configure
+	@cmake --build $(BUILD) -j$(NPROC)
+
+# Without a display the build still happens, so the headless command printed below works at once.
+# $(error) keeps the hint the last line of output; a failing recipe would be followed by make's own
+# "Error 1" line.
+run: build
+	$(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(error make run: no display (DISPLAY and WAYLAND_DISPLAY are unset); run headless instead: $(HEADLESS_HINT)))
+	@$(BUILD)/blobsiege
+
+test: build
+	@cd $(BUILD) && ctest --output-on-failure -j$(NPROC)
+
+sanitize: deps
+	@cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DBLOBSIEGE_SANITIZE=ON -DBLOBSIEGE_BENCH=OFF --log-level=WARNING
+	@cmake --build $(ASAN_BUILD) -j$(NPROC)
+	@cd $(ASAN_BUILD) && ctest --output-on-failure -j$(NPROC)
+
+# Until the data validator lands this only proves the executable starts and parses its command line.
+validate: build
+	@$(BUILD)/blobsiege --help >/dev/null
+
+# Each benchmark writes build/bench-<name>.json so runs can be compared over time.
+bench: build
+	@set -e; found=0; for b in $(BUILD)/bench_*; do \
+	  [ -x "$$b" ] || continue; found=1; name=$${b##*/bench_}; \
+	  echo "== $$name"; \
+	  "$$b" --benchmark_out=$(BUILD)/bench-$$name.json --benchmark_out_format=json; \
+	done; [ $$found -eq 1 ] || echo "make bench: no benchmarks built"
+
+clean:
+	@rm -rf $(BUILD) $(ASAN_BUILD)

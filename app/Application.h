@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "app/AppOptions.h"
+#include "app/RunReport.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+// One run of the game: owns the engine and the platform window (or the off-screen surface of a
+// headless run), runs the frame loop, records each frame's timings and writes the screenshot and the
+// report at the end. main() only parses the command line and hands it here.
+class Application {
+  public:
+    explicit Application(AppOptions options);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The process exit code: 0 on success, 1 when the run failed (logged).
+    int Run();
+
+    // For subsystems that add their own keys to the report.
+    RunReport& Report() { return _report; }
+
+  private:
+    bool RunLoop();
+    bool Finish();
+
+    AppOptions _options;
+    std::unique_ptr<engine::Engine> _engine;
+    RunReport _report;
+};
+
+}  // namespace app
