@@ -1,0 +1,16 @@
+#include "engine/core/Scene.h"
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+Scene::~Scene() = default;
+
+std::vector<Object*> Scene::rootObjects() const {
+    std::vector<Object*> out;
+    for (const auto& o : objects_)
+        if (!o->parent()) out.push_back(o.get());
+    return out;
+}
+
+}  // namespace engine
