@@ -65,10 +65,17 @@ std::string toFloat(const Json& value, float& out) {
     double wide = 0.0;
     std::string reason = toDouble(value, wide);
     if (!reason.empty()) return reason;
-    // Converting a double beyond float range is undefined behaviour, and infinity is no better a value.
-    if (std::fabs(wide) > static_cast<double>(FLT_MAX))
+    // Anything below FLT_MAX plus half an ulp rounds to FLT_MAX (the shortest text of FLT_MAX, 3.4028235e38,
+    // is such a value); anything above would be infinity, and converting it is undefined behaviour.
+    constexpr double kFloatRoundingLimit = static_cast<double>(FLT_MAX) + 0x1p103;
+    const double magnitude = std::fabs(wide);
+    if (magnitude >= kFloatRoundingLimit)
         return "number " + JsonCodec::dump(value) + " does not fit in a float";
-    out = static_cast<float>(wide);
+    if (magnitude > static_cast<double>(FLT_MAX)) {
+        out = wide > 0 ? FLT_MAX : -FLT_MAX;
+    } else {
+        out = static_cast<float>(wide);
+    }
     return {};
 }
 

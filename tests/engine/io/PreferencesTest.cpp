@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "TempDir.h"
+#include "engine/io/Preferences.h"
+
+namespace engine {
+namespace {
+
+class PreferencesTest : public ::testing::Test {
+  protected:
+    Preferences open() { return Preferences(Storage(_dir.path())); }
+    void writeFile(const std::string& text) {
+        ASSERT_TRUE(Storage(_dir.path()).writeText("prefs.json", text));
+    }
+
+    test::TempDir _dir;
+};
+
+TEST_F(PreferencesTest, ValuesSurviveARestart) {
+    {
+        Preferences prefs = open();
+        EXPECT_FALSE(prefs.hasKey("AppVersion"));
+        EXPECT_EQ(prefs.getString("AppVersion", "0.0.0"), "0.0.0");
+        prefs.setString("AppVersion", "1.2.3");
+        prefs.setInt("Ascendo_damage", 7);
+        prefs.setInt("negative", std::numeric_limits<int>::min());
+        prefs.setFloat("volume", 0.1f);
+        prefs.setString("quoted", "a \"b\" \\ c\n");
+        prefs.setInt("gone", 1);
+        prefs.deleteKey("gone");
+        ASSERT_TRUE(prefs.save());
+    }
+    Preferences prefs = open();
+    EXPECT_EQ(prefs.getString("AppVersion"), "1.2.3");
+    EXPECT_EQ(prefs.getInt("Ascendo_damage"), 7);
+    EXPECT_EQ(prefs.getInt("negative"), std::numeric_limits<int>::min());
+    EXPECT_EQ(prefs.getFloat("volume"), 0.1f);  // exactly, not nearly
+    EXPECT_EQ(prefs.getString("quoted"), "a \"b\" \\ c\n");
+    EXPECT_FALSE(prefs.hasKey("gone"));
+
+    // A key holds one type; asking for another answers the default.
+    EXPECT_EQ(prefs.getInt("AppVersion", -1), -1);
+    EXPECT_EQ(prefs.getFloat("Ascendo_damage", 2.5f), 2.5f);
+    prefs.setFloat("Ascendo_damage", 8.5f);  // setting changes the type
+    EXPECT_EQ(prefs.getFloat("Ascendo_damage"), 8.5f);
+
+    prefs.deleteAll();
+    ASSERT_TRUE(prefs.save());
+    EXPECT_FALSE(open().hasKey("AppVersion"));
+}
+
+TEST_F(PreferencesTest, NonFiniteFloatsAreNotStored) {
+    Preferences prefs = open();
+    prefs.setFloat("volume", 0.5f);
+    prefs.setFloat("volume", std::numeric_limits<float>::quiet_NaN());
+    prefs.setFloat("gain", std::numeric_limits<float>::infinity());
+    EXPECT_EQ(prefs.getFloat("volume"), 0.5f);
+    EXPECT_FALSE(prefs.hasKey("gain"));
+}
+
+TEST_F(PreferencesTest, CorruptFileIsSetAsideAndTheStoreStartsEmpty) {
+    for (const std::string corrupt : {"{\"AppVersion\": \"1.0\"", "[1, 2]", "\"text\"", "", "\xff\xfe"}) {
+        SCOPED_TRACE(corrupt);
+        writeFile(corrupt);
+        Preferences prefs = open();
+        EXPECT_FALSE(prefs.hasKey("AppVersion"));
+        EXPECT_EQ(Storage(_dir.path()).readText("prefs.json.corrupt"), corrupt);
+
+        prefs.setInt("fresh", 1);
+        ASSERT_TRUE(prefs.save());
+        EXPECT_EQ(open().getInt("fresh"), 1);
+        ASSERT_TRUE(Storage(_dir.path()).remove("prefs.json"));
+    }
+}
+
+TEST_F(PreferencesTest, EntriesOfUnsupportedTypesAreSkipped) {
+    writeFile(
+        R"({"int":3,"list":[1],"flag":true,"text":"x","huge":1e300,"wide":9999999999,"none":null,"f":2.5})");
+    Preferences prefs = open();
+    EXPECT_EQ(prefs.getInt("int"), 3);
+    EXPECT_EQ(prefs.getString("text"), "x");
+    EXPECT_EQ(prefs.getFloat("f"), 2.5f);
+    for (const char* skipped : {"list", "flag", "huge", "wide", "none"})
+        EXPECT_FALSE(prefs.hasKey(skipped)) << skipped;
+    EXPECT_FALSE(Storage(_dir.path()).exists("prefs.json.corrupt"));
+}
+
+}  // namespace
+}  // namespace engine
