@@ -169,10 +169,16 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
 std::string CommandLine::Usage() {
     std::string text = "Usage: blobsiege [options]\n\nOptions:\n";
     for (const auto& spec : Options()) {
-        std::string left = "  " + std::string(spec.name);
-        if (!spec.valueName.empty()) left += " " + std::string(spec.valueName);
+        std::string left = "  ";
+        left += spec.name;
+        if (!spec.valueName.empty()) {
+            left += ' ';
+            left += spec.valueName;
+        }
         left.resize(std::max<std::size_t>(left.size() + 2, 24), ' ');
-        text += left + std::string(spec.help) + "\n";
+        text += left;
+        text += spec.help;
+        text += '\n';
     }
     return text;
 }
