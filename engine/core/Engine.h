@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Random.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
@@ -55,6 +56,7 @@ public:
     Templates& templates() { return templates_; }
     Services& services() { return services_; }
     Screen& screen() { return screen_; }
+    Layers& layers() { return layers_; }
     const EngineConfig& config() const { return config_; }
     const std::string& version() const { return config_.version; }
     bool headless() const { return config_.headless; }
@@ -126,6 +128,7 @@ private:
     Templates templates_;
     Services services_;
     Screen screen_;
+    Layers layers_;
     FrameTimings timings_;
     Engine* previous_ = nullptr;
 

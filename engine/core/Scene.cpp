@@ -4,7 +4,11 @@
 
 namespace engine {
 
-Scene::~Scene() = default;
+Scene::~Scene() {
+    // Objects first: their components may still talk to the attachments while they go.
+    objects_.clear();
+    attachments_.clear();
+}
 
 std::vector<Object*> Scene::rootObjects() const {
     std::vector<Object*> out;

@@ -107,6 +107,16 @@ bool SceneManager::unloadScene(std::string_view name) {
     return true;
 }
 
+Scene* SceneManager::createScene(std::string name) {
+    if (Scene* existing = getSceneByName(name)) return existing;
+    auto scene = std::make_unique<Scene>(std::move(name), -1);
+    scene->loaded_ = true;
+    Scene* raw = scene.get();
+    scenes_.push_back(std::move(scene));
+    if (!active_) setActiveScene(raw);
+    return raw;
+}
+
 void SceneManager::tick() {
     // Operations run one after another, as on the platforms the game was designed for.
     while (!pending_.empty()) {

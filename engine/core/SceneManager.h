@@ -63,6 +63,9 @@ public:
     std::shared_ptr<SceneOperation> unloadSceneAsync(std::string_view name);
     // Destroys the scene and its objects now (outside of any iteration).
     bool unloadScene(std::string_view name);
+    // Creates an empty loaded scene at run time (not registered), e.g. for a private physics
+    // world. Returns the existing one if a scene of that name is loaded.
+    Scene* createScene(std::string name);
 
     Scene* activeScene() const { return active_; }
     bool setActiveScene(Scene* scene);
