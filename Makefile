@@ -14,9 +14,10 @@ all: build
 deps:
 	@scripts/install-deps
 
-# Re-running cmake on an existing tree is cheap and picks up changed options.
+# Re-running cmake on an existing tree is cheap and picks up changed options. Only its status chatter
+# is silenced; warnings and errors go to stderr.
 configure: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release --log-level=WARNING
+	@cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j$(NPROC)
@@ -25,7 +26,7 @@ build: configure
 # $(error) keeps the hint the last line of output; a failing recipe would be followed by make's own
 # "Error 1" line.
 run: build
-	$(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(error make run: no display (DISPLAY and WAYLAND_DISPLAY are unset); run headless instead: $(HEADLESS_HINT)))
+	$(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(error make run: no display to open the game window on; run it headless instead: $(HEADLESS_HINT) (DISPLAY and WAYLAND_DISPLAY are unset)))
 	@$(BUILD)/blobsiege
 
 test: build
@@ -33,7 +34,7 @@ test: build
 
 sanitize: deps
 	@cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DBLOBSIEGE_SANITIZE=ON -DBLOBSIEGE_BENCH=OFF --log-level=WARNING
+	  -DBLOBSIEGE_SANITIZE=ON -DBLOBSIEGE_BENCH=OFF >/dev/null
 	@cmake --build $(ASAN_BUILD) -j$(NPROC)
 	@cd $(ASAN_BUILD) && ctest --output-on-failure -j$(NPROC)
 
