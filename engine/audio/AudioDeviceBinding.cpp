@@ -1,0 +1,18 @@
+#include "engine/audio/AudioDeviceBinding.h"
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+AudioDeviceBinding::AudioDeviceBinding(Engine& engine, AudioDevice& device) : engine_(engine) {
+    engine_.services().provide<AudioDevice>(&device);
+    tick_ = engine_.beforeUpdate.add([this, &device] { device.advance(engine_.time().unscaledDeltaTime()); });
+}
+
+AudioDeviceBinding::~AudioDeviceBinding() {
+    engine_.beforeUpdate.remove(tick_);
+    engine_.services().provide<AudioDevice>(nullptr);
+}
+
+}  // namespace engine
