@@ -3,6 +3,7 @@
 #include <chrono>
 #include <random>
 
+#include "app/PlatformServices.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -41,6 +42,8 @@ Application::~Application() = default;
 
 int Application::Run() {
     _engine = std::make_unique<engine::Engine>(MakeEngineConfig(_options));
+    _platform = std::make_unique<PlatformServices>(*_engine, _options);
+    if (!_platform->ok()) return 1;
     const bool ran = RunLoop();
     const bool finished = Finish();
     return ran && finished ? 0 : 1;

@@ -11,6 +11,8 @@ class Engine;
 
 namespace app {
 
+class PlatformServices;
+
 // One run of the game: owns the engine and the platform window (or the off-screen surface of a
 // headless run), runs the frame loop, records each frame's timings and writes the screenshot and the
 // report at the end. main() only parses the command line and hands it here.
@@ -33,6 +35,7 @@ class Application {
 
     AppOptions _options;
     std::unique_ptr<engine::Engine> _engine;
+    std::unique_ptr<PlatformServices> _platform;  // declared after the engine: withdrawn before it dies
     RunReport _report;
 };
 

@@ -1,0 +1,54 @@
+#include "app/PlatformServices.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioDeviceBinding.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/io/Preferences.h"
+#include "engine/io/Resources.h"
+#include "engine/io/Storage.h"
+
+namespace app {
+
+PlatformServices::PlatformServices(engine::Engine& engine, const AppOptions& options) : _engine(engine) {
+    if (options.dataDir.empty()) {
+        _storage = std::make_unique<engine::Storage>();
+    } else {
+        _storage = std::make_unique<engine::Storage>(std::filesystem::path(options.dataDir));
+        if (!_storage->createDirectories({})) {
+            engine::Log::error("[App] cannot use --data-dir " + options.dataDir);
+            _ok = false;
+        }
+    }
+    _preferences = std::make_unique<engine::Preferences>(*_storage);
+
+    std::optional<std::filesystem::path> assetsOverride;
+    if (!options.assetsDir.empty()) assetsOverride = options.assetsDir;
+    if (auto root = engine::Resources::locateRoot(assetsOverride)) {
+        _resources = std::make_unique<engine::Resources>(*root);
+    } else if (assetsOverride) {
+        _ok = false;  // locateRoot has said why
+    }
+
+    // Headless runs simulate sound so they stay deterministic and never depend on an audio device.
+    engine::AudioDevice::Options audio;
+    audio.enabled = !options.headless;
+    _audio = std::make_unique<engine::AudioDevice>(audio);
+    _audioBinding = std::make_unique<engine::AudioDeviceBinding>(engine, *_audio);
+
+    engine.services().provide<engine::Storage>(_storage.get());
+    engine.services().provide<engine::Preferences>(_preferences.get());
+    engine.services().provide<engine::Resources>(_resources.get());
+}
+
+PlatformServices::~PlatformServices() {
+    _engine.services().provide<engine::Resources>(nullptr);
+    _engine.services().provide<engine::Preferences>(nullptr);
+    _engine.services().provide<engine::Storage>(nullptr);
+    _audioBinding.reset();
+}
+
+}  // namespace app

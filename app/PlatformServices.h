@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "app/AppOptions.h"
+
+namespace engine {
+class AudioDevice;
+class AudioDeviceBinding;
+class Engine;
+class Preferences;
+class Resources;
+class Storage;
+}  // namespace engine
+
+namespace app {
+
+// The platform facilities one run hands to the engine: where saves go, where assets come from, the
+// preferences store and the sound output. Created from the command line, provided to the engine as
+// services for as long as this object lives, and withdrawn again before the engine goes away.
+class PlatformServices {
+  public:
+    PlatformServices(engine::Engine& engine, const AppOptions& options);
+    ~PlatformServices();
+    PlatformServices(const PlatformServices&) = delete;
+    PlatformServices& operator=(const PlatformServices&) = delete;
+
+    // False (logged) when something the command line named explicitly is unusable, e.g. a missing
+    // --assets-dir; the run should not go on pretending it used it.
+    bool ok() const { return _ok; }
+
+    engine::Storage& storage() { return *_storage; }
+    // Null when no assets directory could be found.
+    engine::Resources* resources() { return _resources.get(); }
+
+  private:
+    engine::Engine& _engine;
+    bool _ok = true;
+    std::unique_ptr<engine::Storage> _storage;
+    std::unique_ptr<engine::Preferences> _preferences;
+    std::unique_ptr<engine::Resources> _resources;
+    std::unique_ptr<engine::AudioDevice> _audio;
+    std::unique_ptr<engine::AudioDeviceBinding> _audioBinding;
+};
+
+}  // namespace app
