@@ -1,0 +1,72 @@
+#pragma once
+#include <deque>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "engine/input/Touch.h"
+
+union SDL_Event;
+
+namespace engine {
+
+// The platform's per-frame touch list. Raw pointer events (SDL mouse and touch, or scripted
+// injections) are queued as they arrive and turned into one phase per finger per frame, so a
+// press and release inside one frame still show as Began, then Ended on the next frame.
+class TouchInput {
+public:
+    // Window size in points and drawable size in pixels, for converting mouse coordinates.
+    void setScreen(int pixelWidth, int pixelHeight, int windowWidth, int windowHeight);
+    int pixelWidth() const { return pixelWidth_; }
+    int pixelHeight() const { return pixelHeight_; }
+
+    // Feeds one SDL event; returns true if it was a pointer event this class consumed.
+    // Synthetic mouse-from-touch and touch-from-mouse events are dropped so nothing counts twice.
+    bool handleEvent(const SDL_Event& event);
+
+    // Direct injection (scripted input, tests). Positions in pixels, origin bottom left.
+    void injectDown(int finger, glm::vec2 position);
+    void injectMove(int finger, glm::vec2 position);
+    void injectUp(int finger, glm::vec2 position);
+    void injectCancel(int finger);
+
+    // Builds this frame's touch list from the queued events. Called once at frame start.
+    void beginFrame();
+
+    const std::vector<Touch>& touches() const { return touches_; }
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    const Touch* touch(int fingerId) const;
+
+    // Asked by gesture code: is this finger over an interactive UI element? The UI event
+    // system installs the answer; without one nothing is over UI.
+    using OverUiQuery = std::function<bool(int fingerId)>;
+    void setOverUiQuery(OverUiQuery query) { overUi_ = std::move(query); }
+    bool isOverInteractiveUi(int fingerId) const { return overUi_ && overUi_(fingerId); }
+
+private:
+    enum class Raw { Down, Move, Up, Cancel };
+    struct RawEvent {
+        Raw kind;
+        glm::vec2 position;
+    };
+    struct Finger {
+        glm::vec2 position{0.f};
+        glm::vec2 lastPosition{0.f};
+        bool down = false;
+        bool began = false;
+        Raw ended = Raw::Move;  // Up or Cancel when released this frame
+        bool endedLastFrame = false;
+    };
+    void queue(int finger, Raw kind, glm::vec2 position);
+    glm::vec2 fromWindow(float x, float y) const;
+    glm::vec2 fromNormalized(float x, float y) const;
+
+    std::map<int, std::deque<RawEvent>> queued_;
+    std::map<int, Finger> fingers_;
+    std::map<long long, int> touchFingerIds_;
+    std::vector<Touch> touches_;
+    OverUiQuery overUi_;
+    int pixelWidth_ = 540, pixelHeight_ = 960, windowWidth_ = 540, windowHeight_ = 960;
+};
+
+}  // namespace engine
