@@ -103,6 +103,7 @@ OffsetPath OffsetPath::shake(glm::vec3 strength, float duration, int vibrato, fl
 glm::vec3 OffsetPath::evaluate(float t) const {
     if (points_.size() < 2) return glm::vec3(0.0f);
     const float clamped = std::isfinite(t) ? std::clamp(t, 0.0f, 1.0f) : 0.0f;
+    if (clamped >= 1.0f) return points_.back();  // exactly at rest, whatever the rounding in between
     const float segments = static_cast<float>(points_.size() - 1);
     const float scaled = clamped * segments;
     const size_t index = std::min(static_cast<size_t>(scaled), points_.size() - 2);

@@ -108,18 +108,47 @@ void Sequence::rewind() { rewindChildren(); }
 void Sequence::rewindChildren() {
     // Backwards, so that where several children drive one target the earliest one's start wins.
     for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
-        if (it->tween && it->tween->hasStarted()) it->tween->seek(0.0f, false);
+        if (it->tween) it->tween->rewindAsChild();
     }
     playhead_ = 0.0f;
     fresh_ = true;
 }
 
+void Sequence::captureStart() {
+    // The layout is fixed from here on: collect the moments where something begins or ends, so that a long
+    // frame can be cut at them and everything still happens in timeline order.
+    boundaries_.clear();
+    for (const Item& item : items_) {
+        boundaries_.push_back(item.start);
+        if (item.tween) boundaries_.push_back(item.start + item.tween->span());
+    }
+    std::sort(boundaries_.begin(), boundaries_.end());
+    boundaries_.erase(std::unique(boundaries_.begin(), boundaries_.end()), boundaries_.end());
+}
+
 void Sequence::moveTimeline(float to, bool callbacks) {
+    const std::uint32_t epoch = epoch_;
+    if (to >= playhead_) {
+        for (float boundary : boundaries_) {
+            if (boundary <= playhead_) continue;
+            if (boundary >= to) break;
+            if (!moveSegment(boundary, callbacks, epoch)) return;
+        }
+    } else {
+        for (auto it = boundaries_.rbegin(); it != boundaries_.rend(); ++it) {
+            if (*it >= playhead_) continue;
+            if (*it <= to) break;
+            if (!moveSegment(*it, callbacks, epoch)) return;
+        }
+    }
+    moveSegment(to, callbacks, epoch);
+}
+
+bool Sequence::moveSegment(float to, bool callbacks, std::uint32_t epoch) {
     const float from = playhead_;
     const bool fresh = fresh_;
     playhead_ = to;
     fresh_ = false;
-    const std::uint32_t epoch = epoch_;
 
     if (to >= from) {
         // Forwards in order of start, so a child starting where another ends reads the other's end state.
@@ -132,14 +161,14 @@ void Sequence::moveTimeline(float to, bool callbacks) {
                 if (item.tween->isKilled()) {
                     // A child's owner has gone; the rest of the sequence is about the same objects.
                     killSilently();
-                    return;
+                    return false;
                 }
             } else if (callbacks && (fresh ? item.start >= from : item.start > from)) {
-                if (!fire(item.callback, epoch)) return;
+                if (!fire(item.callback, epoch)) return false;
             }
-            if (interrupted(epoch)) return;
+            if (interrupted(epoch)) return false;
         }
-        return;
+        return true;
     }
 
     for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
@@ -150,13 +179,14 @@ void Sequence::moveTimeline(float to, bool callbacks) {
             item.tween->seek(std::max(0.0f, to - item.start), callbacks);
             if (item.tween->isKilled()) {
                 killSilently();
-                return;
+                return false;
             }
         } else if (callbacks && item.start >= to && item.start < from) {
-            if (!fire(item.callback, epoch)) return;
+            if (!fire(item.callback, epoch)) return false;
         }
-        if (interrupted(epoch)) return;
+        if (interrupted(epoch)) return false;
     }
+    return true;
 }
 
 }  // namespace engine

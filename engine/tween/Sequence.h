@@ -33,7 +33,7 @@ public:
     size_t size() const { return items_.size(); }
 
 protected:
-    void captureStart() override {}
+    void captureStart() override;
     void applyLoop(int loop, float position, bool callbacks) override;
     void beginNextLoop() override;
     void rewind() override;
@@ -49,9 +49,12 @@ private:
     bool adoptable(const std::shared_ptr<Tween>& tween) const;
     void place(float start, std::shared_ptr<Tween> tween, Callback callback);
     void moveTimeline(float to, bool callbacks);
+    // Moves the playhead without crossing a boundary; false when the sequence must stop.
+    bool moveSegment(float to, bool callbacks, std::uint32_t epoch);
     void rewindChildren();
 
     std::vector<Item> items_;  // ordered by start time, then by when they were added
+    std::vector<float> boundaries_;  // sorted times where items begin or end
     float length_ = 0.0f;
     float lastStart_ = 0.0f;
     float playhead_ = 0.0f;

@@ -59,9 +59,13 @@ void Tween::setOnStepComplete(Callback callback) { replaceCallback(onStepComplet
 void Tween::setOnComplete(Callback callback) { replaceCallback(onComplete_, std::move(callback)); }
 void Tween::setOnKill(Callback callback) { replaceCallback(onKill_, std::move(callback)); }
 
-void Tween::replaceCallback(Callback& slot, Callback callback) {
-    if (firingDepth_ > 0 && slot) retiredCallbacks_.push_back(std::move(slot));
-    slot = std::move(callback);
+void Tween::replaceCallback(CallbackSlot& slot, Callback callback) {
+    if (slot.running > 0) {
+        slot.pending = std::move(callback);
+        slot.hasPending = true;
+    } else {
+        slot.callback = std::move(callback);
+    }
 }
 
 void Tween::advance(float deltaTime) {
@@ -97,12 +101,19 @@ void Tween::restart(bool includeDelay) {
     total_ = includeDelay ? 0.0f : delay_;
 }
 
+void Tween::rewindAsChild() {
+    if (killed_) return;
+    total_ = 0.0f;
+    complete_ = false;
+    if (started_) rewind();
+}
+
 void Tween::complete(bool withCallbacks) {
-    if (nested_ || killed_ || loops_ < 0) return;
-    if (!complete_) {
-        ++epoch_;
-        seek(span(), withCallbacks);
-    }
+    // Already complete means finished earlier, or finishing further up the stack (a completion callback
+    // asking again): either way there is nothing to do, and killing now would cut off its callbacks.
+    if (nested_ || killed_ || loops_ < 0 || complete_) return;
+    ++epoch_;
+    seek(span(), withCallbacks);
     if (complete_ && autoKill_ && !killed_) finishKill();
 }
 
@@ -183,11 +194,21 @@ bool Tween::fire(const Callback& callback, std::uint32_t epoch) {
             killSilently();
             return false;
         }
-        ++firingDepth_;
         callback();
-        if (--firingDepth_ == 0) retiredCallbacks_.clear();
     }
     return !interrupted(epoch);
+}
+
+bool Tween::fire(CallbackSlot& slot, std::uint32_t epoch) {
+    if (!slot.callback) return !interrupted(epoch);
+    ++slot.running;
+    const bool carryOn = fire(slot.callback, epoch);
+    if (--slot.running == 0 && slot.hasPending) {
+        slot.callback = std::move(slot.pending);
+        slot.pending = nullptr;
+        slot.hasPending = false;
+    }
+    return carryOn;
 }
 
 bool Tween::show(int loop, float position, bool callbacks, std::uint32_t epoch) {

@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/tween/Ease.h"
 #include "engine/tween/LoopType.h"
@@ -122,15 +121,27 @@ private:
     // backwards, raising the callbacks it crosses when `callbacks` is set.
     void seek(float total, bool callbacks);
     void markNested() { nested_ = true; }
-    // Raises `callback`; false when the tween was killed, restarted or completed meanwhile, in which
-    // case the caller must stop what it was doing.
+    // Back to the very beginning, start state shown, as a sequence does to its parts between loops.
+    void rewindAsChild();
+    // A callback that may be replaced while it runs (a callback re-pointing itself): the replacement waits
+    // until the running call returns, because overwriting a std::function destroys the code being executed.
+    struct CallbackSlot {
+        Callback callback;
+        Callback pending;
+        bool hasPending = false;
+        int running = 0;
+    };
+
+    // Raises a callback; false when the tween was killed, restarted or completed meanwhile, in which case
+    // the caller must stop what it was doing.
     bool fire(const Callback& callback, std::uint32_t epoch);
+    bool fire(CallbackSlot& slot, std::uint32_t epoch);
     // applyLoop guarded by the owner check; false when the caller must stop.
     bool show(int loop, float position, bool callbacks, std::uint32_t epoch);
     bool interrupted(std::uint32_t epoch) const { return killed_ || epoch_ != epoch; }
     int effectiveLoops() const;
     void finishKill();
-    void replaceCallback(Callback& slot, Callback callback);
+    static void replaceCallback(CallbackSlot& slot, Callback callback);
 
     float duration_ = 0.0f;
     float delay_ = 0.0f;
@@ -150,15 +161,11 @@ private:
     std::weak_ptr<const void> weakOwner_;
     std::function<bool()> ownerAlive_;
 
-    Callback onStart_;
-    Callback onUpdate_;
-    Callback onStepComplete_;
-    Callback onComplete_;
-    Callback onKill_;
-    // Callbacks replaced while one of them runs are kept here until it returns, so that a callback may
-    // re-point itself without destroying the code that is executing.
-    std::vector<Callback> retiredCallbacks_;
-    int firingDepth_ = 0;
+    CallbackSlot onStart_;
+    CallbackSlot onUpdate_;
+    CallbackSlot onStepComplete_;
+    CallbackSlot onComplete_;
+    CallbackSlot onKill_;
 
     float total_ = 0.0f;
     // Bumped by every restart, completion and kill, so that a timeline walk that raised a callback can tell
