@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -29,6 +30,24 @@ public:
     // Listeners belong to the event they were added to; copying an owner must not duplicate them.
     Event(const Event&) {}
     Event& operator=(const Event&) { return *this; }
+    // Moving hands the listeners over (one-shot events take their list this way).
+    Event(Event&& other) noexcept : listeners_(std::move(other.listeners_)), nextId_(other.nextId_) {
+        other.listeners_.clear();
+    }
+    Event& operator=(Event&& other) noexcept {
+        if (this != &other) {
+            listeners_ = std::move(other.listeners_);
+            other.listeners_.clear();
+            nextId_ = std::max(nextId_, other.nextId_);
+        }
+        return *this;
+    }
+    // Removes every listener and returns them as an event of their own.
+    Event take() {
+        Event taken(std::move(*this));
+        nextId_ = taken.nextId_;
+        return taken;
+    }
 
     Connection add(Handler handler) { return add(Lifetime{}, false, std::move(handler)); }
     Connection add(Lifetime owner, Handler handler) { return add(std::move(owner), true, std::move(handler)); }
