@@ -56,8 +56,9 @@ void ShakeUpdate(benchmark::State& state) {
     std::mt19937_64 random(1);
     std::vector<glm::vec3> values(static_cast<size_t>(state.range(0)), glm::vec3(0.0f));
     for (glm::vec3& v : values) {
-        tweens.shake([&v] { return v; }, [&v](glm::vec3 x) { v = x; }, 1.0f, glm::vec3(5.0f), random, 20, 50.0f,
-                     false)
+        tweens
+            .shake([&v] { return v; }, [&v](glm::vec3 x) { v = x; }, 1.0f, glm::vec3(5.0f), random, 20, 50.0f,
+                   false)
             .setLoops(-1);
     }
     for (auto _ : state) {
@@ -71,7 +72,8 @@ BENCHMARK(ShakeUpdate)->Arg(100)->Arg(1000);
 void EaseAll(benchmark::State& state) {
     float t = 0.37f;
     for (auto _ : state) {
-        for (int e = 0; e < kEaseCount; ++e) benchmark::DoNotOptimize(evaluateEase(static_cast<engine::Ease>(e), t));
+        for (int e = 0; e < kEaseCount; ++e)
+            benchmark::DoNotOptimize(evaluateEase(static_cast<engine::Ease>(e), t));
         t = t > 0.9f ? 0.1f : t + 0.013f;
     }
     state.SetItemsProcessed(state.iterations() * kEaseCount);

@@ -6,9 +6,13 @@
 
 namespace engine {
 
-AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) : keys_(keys) { sortKeys(); }
+AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) : keys_(keys) {
+    sortKeys();
+}
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) { sortKeys(); }
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
+    sortKeys();
+}
 
 AnimationCurve AnimationCurve::linear(float timeStart, float valueStart, float timeEnd, float valueEnd) {
     if (timeStart == timeEnd) return AnimationCurve{{timeStart, valueEnd, 0.0f, 0.0f}};
@@ -61,7 +65,9 @@ size_t AnimationCurve::addKey(const Keyframe& key) {
     return static_cast<size_t>(it - keys_.begin());
 }
 
-size_t AnimationCurve::addKey(float time, float value) { return addKey(Keyframe{time, value, 0.0f, 0.0f}); }
+size_t AnimationCurve::addKey(float time, float value) {
+    return addKey(Keyframe{time, value, 0.0f, 0.0f});
+}
 
 void AnimationCurve::removeKey(size_t index) {
     assert(index < keys_.size());
@@ -73,9 +79,13 @@ size_t AnimationCurve::moveKey(size_t index, const Keyframe& key) {
     return addKey(key);
 }
 
-float AnimationCurve::startTime() const { return keys_.empty() ? 0.0f : keys_.front().time; }
+float AnimationCurve::startTime() const {
+    return keys_.empty() ? 0.0f : keys_.front().time;
+}
 
-float AnimationCurve::endTime() const { return keys_.empty() ? 0.0f : keys_.back().time; }
+float AnimationCurve::endTime() const {
+    return keys_.empty() ? 0.0f : keys_.back().time;
+}
 
 void AnimationCurve::sortKeys() {
     // Curves come from authored files; a key without a usable time would break the ordering.

@@ -12,7 +12,7 @@ namespace engine {
 // the keys' values and tangents, and held at the first and last key's value outside the keyed range. Authored
 // data (transition and animation curves, stat curves) uses this to shape progress, often overshooting 1.
 class AnimationCurve {
-public:
+  public:
     AnimationCurve() = default;
     // Keys are sorted by time; keys without a finite time are dropped.
     AnimationCurve(std::initializer_list<Keyframe> keys);
@@ -44,7 +44,7 @@ public:
     float startTime() const;
     float endTime() const;
 
-private:
+  private:
     void sortKeys();
 
     std::vector<Keyframe> keys_;

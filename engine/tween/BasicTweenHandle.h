@@ -19,15 +19,19 @@ namespace engine {
 // `Self` is the concrete handle type, so chains keep the sequence operations of a SequenceHandle.
 template <class Self>
 class BasicTweenHandle {
-public:
+  public:
     BasicTweenHandle() = default;
 
     // ---- Options.
-    Self& setDelay(float seconds) { return apply([&](Tween& t) { t.setDelay(seconds); }); }
+    Self& setDelay(float seconds) {
+        return apply([&](Tween& t) { t.setDelay(seconds); });
+    }
     Self& setLoops(int count, LoopType type = LoopType::Restart) {
         return apply([&](Tween& t) { t.setLoops(count, type); });
     }
-    Self& setEase(Ease ease) { return apply([&](Tween& t) { t.setEase(ease); }); }
+    Self& setEase(Ease ease) {
+        return apply([&](Tween& t) { t.setEase(ease); });
+    }
     Self& setEase(Ease ease, float overshootOrAmplitude, float period = kDefaultElasticPeriod) {
         return apply([&](Tween& t) { t.setEase(ease, overshootOrAmplitude, period); });
     }
@@ -37,20 +41,36 @@ public:
     Self& setEase(std::function<float(float)> ease) {
         return apply([&](Tween& t) { t.setEase(std::move(ease)); });
     }
-    Self& setRelative(bool relative = true) { return apply([&](Tween& t) { t.setRelative(relative); }); }
-    Self& setFrom(const TweenValue& value) { return apply([&](Tween& t) { t.setFrom(value); }); }
+    Self& setRelative(bool relative = true) {
+        return apply([&](Tween& t) { t.setRelative(relative); });
+    }
+    Self& setFrom(const TweenValue& value) {
+        return apply([&](Tween& t) { t.setFrom(value); });
+    }
     // true: real time, unaffected by the game's time scale (menus, transitions).
-    Self& setUpdate(bool unscaled) { return apply([&](Tween& t) { t.setUnscaled(unscaled); }); }
-    Self& setTarget(const void* target) { return apply([&](Tween& t) { t.setTarget(target); }); }
-    Self& setId(std::string id) { return apply([&](Tween& t) { t.setId(std::move(id)); }); }
-    Self& setAutoKill(bool autoKill) { return apply([&](Tween& t) { t.setAutoKill(autoKill); }); }
-    Self& link(std::weak_ptr<const void> owner) { return apply([&](Tween& t) { t.link(std::move(owner)); }); }
+    Self& setUpdate(bool unscaled) {
+        return apply([&](Tween& t) { t.setUnscaled(unscaled); });
+    }
+    Self& setTarget(const void* target) {
+        return apply([&](Tween& t) { t.setTarget(target); });
+    }
+    Self& setId(std::string id) {
+        return apply([&](Tween& t) { t.setId(std::move(id)); });
+    }
+    Self& setAutoKill(bool autoKill) {
+        return apply([&](Tween& t) { t.setAutoKill(autoKill); });
+    }
+    Self& link(std::weak_ptr<const void> owner) {
+        return apply([&](Tween& t) { t.link(std::move(owner)); });
+    }
     Self& link(std::function<bool()> ownerAlive) {
         return apply([&](Tween& t) { t.link(std::move(ownerAlive)); });
     }
 
     // ---- Callbacks (one of each; setting again replaces).
-    Self& onStart(Tween::Callback callback) { return apply([&](Tween& t) { t.setOnStart(std::move(callback)); }); }
+    Self& onStart(Tween::Callback callback) {
+        return apply([&](Tween& t) { t.setOnStart(std::move(callback)); });
+    }
     Self& onUpdate(Tween::Callback callback) {
         return apply([&](Tween& t) { t.setOnUpdate(std::move(callback)); });
     }
@@ -62,14 +82,26 @@ public:
         return apply([&](Tween& t) { t.setOnComplete(std::move(callback)); });
     }
     // When the tween goes away by completion or kill (not when its linked owner has gone).
-    Self& onKill(Tween::Callback callback) { return apply([&](Tween& t) { t.setOnKill(std::move(callback)); }); }
+    Self& onKill(Tween::Callback callback) {
+        return apply([&](Tween& t) { t.setOnKill(std::move(callback)); });
+    }
 
     // ---- Control (ignored for tweens inside a sequence: the sequence drives them).
-    Self& pause() { return apply([](Tween& t) { t.pause(); }); }
-    Self& play() { return apply([](Tween& t) { t.play(); }); }
-    Self& restart(bool includeDelay = true) { return apply([&](Tween& t) { t.restart(includeDelay); }); }
-    void complete(bool withCallbacks = true) { apply([&](Tween& t) { t.complete(withCallbacks); }); }
-    void kill(bool completeFirst = false) { apply([&](Tween& t) { t.kill(completeFirst); }); }
+    Self& pause() {
+        return apply([](Tween& t) { t.pause(); });
+    }
+    Self& play() {
+        return apply([](Tween& t) { t.play(); });
+    }
+    Self& restart(bool includeDelay = true) {
+        return apply([&](Tween& t) { t.restart(includeDelay); });
+    }
+    void complete(bool withCallbacks = true) {
+        apply([&](Tween& t) { t.complete(withCallbacks); });
+    }
+    void kill(bool completeFirst = false) {
+        apply([&](Tween& t) { t.kill(completeFirst); });
+    }
 
     // ---- Queries.
     bool isAlive() const {
@@ -77,20 +109,26 @@ public:
         return t && !t->isKilled();
     }
     explicit operator bool() const { return isAlive(); }
-    bool isPlaying() const { return query([](const Tween& t) { return t.isPlaying(); }, false); }
-    bool isComplete() const { return query([](const Tween& t) { return t.isComplete(); }, false); }
+    bool isPlaying() const {
+        return query([](const Tween& t) { return t.isPlaying(); }, false);
+    }
+    bool isComplete() const {
+        return query([](const Tween& t) { return t.isComplete(); }, false);
+    }
     float elapsed(bool includeLoops = true) const {
         return query([&](const Tween& t) { return t.elapsed(includeLoops); }, 0.0f);
     }
     float duration(bool includeLoops = true) const {
         return query([&](const Tween& t) { return t.duration(includeLoops); }, 0.0f);
     }
-    int completedLoops() const { return query([](const Tween& t) { return t.completedLoops(); }, 0); }
+    int completedLoops() const {
+        return query([](const Tween& t) { return t.completedLoops(); }, 0);
+    }
 
     // Forgets the tween (it keeps running).
     void reset() { tween_.reset(); }
 
-protected:
+  protected:
     explicit BasicTweenHandle(std::weak_ptr<Tween> tween) : tween_(std::move(tween)) {}
 
     std::shared_ptr<Tween> lock() const {
@@ -99,7 +137,7 @@ protected:
     }
     const std::weak_ptr<Tween>& weak() const { return tween_; }
 
-private:
+  private:
     template <class F>
     Self& apply(F&& f) {
         // The lock keeps the tween alive for the call even if what it triggers kills it.

@@ -9,16 +9,36 @@ namespace engine {
 // between, which is why callers that need a bounded ratio (alpha, fill) clamp the result themselves.
 enum class Ease {
     Linear,
-    InSine, OutSine, InOutSine,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InQuart, OutQuart, InOutQuart,
-    InQuint, OutQuint, InOutQuint,
-    InExpo, OutExpo, InOutExpo,
-    InCirc, OutCirc, InOutCirc,
-    InBack, OutBack, InOutBack,
-    InElastic, OutElastic, InOutElastic,
-    InBounce, OutBounce, InOutBounce,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InQuart,
+    OutQuart,
+    InOutQuart,
+    InQuint,
+    OutQuint,
+    InOutQuint,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InCirc,
+    OutCirc,
+    InOutCirc,
+    InBack,
+    OutBack,
+    InOutBack,
+    InElastic,
+    OutElastic,
+    InOutElastic,
+    InBounce,
+    OutBounce,
+    InOutBounce,
 };
 
 inline constexpr int kEaseCount = static_cast<int>(Ease::InOutBounce) + 1;
@@ -28,7 +48,8 @@ inline constexpr float kDefaultBackOvershoot = 1.70158f;
 inline constexpr float kDefaultElasticAmplitude = 1.0f;
 inline constexpr float kDefaultElasticPeriod = 0.3f;
 
-// The default shape parameter for `ease`: the overshoot for Back, the amplitude for Elastic, unused otherwise.
+// The default shape parameter for `ease`: the overshoot for Back, the amplitude for Elastic, unused
+// otherwise.
 float defaultEaseParameter(Ease ease);
 
 // Eased value of t, which is clamped to [0, 1] first so that the end points are exact.

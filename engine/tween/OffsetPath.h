@@ -1,9 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 namespace engine {
 
@@ -11,7 +10,7 @@ namespace engine {
 // and out at each waypoint so the motion swings rather than zigzags. Punches and shakes are such paths,
 // which is why both always come back exactly to where they started.
 class OffsetPath {
-public:
+  public:
     // A punch towards `direction` that swings back past the start (by `elasticity`, 0..1) and decays;
     // `vibrato` swings per second.
     static OffsetPath punch(glm::vec3 direction, float duration, int vibrato, float elasticity);
@@ -26,7 +25,7 @@ public:
     glm::vec3 evaluate(float t) const;
     const std::vector<glm::vec3>& points() const { return points_; }
 
-private:
+  private:
     explicit OffsetPath(std::vector<glm::vec3> points) : points_(std::move(points)) {}
 
     std::vector<glm::vec3> points_;

@@ -5,8 +5,12 @@
 namespace engine {
 namespace {
 
-glm::vec2 offsetBy(glm::vec2 start, glm::vec3 offset) { return start + glm::vec2(offset); }
-glm::vec3 offsetBy(glm::vec3 start, glm::vec3 offset) { return start + offset; }
+glm::vec2 offsetBy(glm::vec2 start, glm::vec3 offset) {
+    return start + glm::vec2(offset);
+}
+glm::vec3 offsetBy(glm::vec3 start, glm::vec3 offset) {
+    return start + offset;
+}
 glm::quat offsetBy(glm::quat start, glm::vec3 offset) {
     return glm::normalize(start * glm::quat(glm::radians(offset)));
 }
@@ -16,7 +20,10 @@ glm::quat offsetBy(glm::quat start, glm::vec3 offset) {
 // Oscillations keep their own rhythm, so the timeline is linear unless the caller asks otherwise.
 template <class T>
 PathTween<T>::PathTween(Getter getter, Setter setter, OffsetPath path, float duration)
-    : Tween(duration, Ease::Linear), getter_(std::move(getter)), setter_(std::move(setter)), path_(std::move(path)) {
+    : Tween(duration, Ease::Linear),
+      getter_(std::move(getter)),
+      setter_(std::move(setter)),
+      path_(std::move(path)) {
     assert(getter_ && setter_);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -15,17 +14,17 @@ namespace engine {
 // The path ends at zero offset, so the target is left exactly as it was found.
 template <class T>
 class PathTween final : public Tween {
-public:
+  public:
     using Getter = std::function<T()>;
     using Setter = std::function<void(T)>;
 
     PathTween(Getter getter, Setter setter, OffsetPath path, float duration);
 
-protected:
+  protected:
     void captureStart() override;
     void applyEased(float eased, int increments) override;
 
-private:
+  private:
     Getter getter_;
     Setter setter_;
     OffsetPath path_;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -14,7 +13,7 @@ namespace engine {
 // shortest way; a goal given as euler angles follows the RotateMode, which is how turns of 360 degrees and
 // more survive (a quaternion cannot tell +360 from 0).
 class RotationTween final : public Tween {
-public:
+  public:
     using Getter = std::function<glm::quat()>;
     using Setter = std::function<void(glm::quat)>;
 
@@ -23,11 +22,11 @@ public:
 
     void setFrom(const TweenValue& value) override;
 
-protected:
+  protected:
     void captureStart() override;
     void applyEased(float eased, int increments) override;
 
-private:
+  private:
     Getter getter_;
     Setter setter_;
     RotateMode mode_;

@@ -7,7 +7,9 @@
 namespace engine {
 namespace {
 
-float sanitisedTime(float seconds) { return std::isfinite(seconds) ? std::max(0.0f, seconds) : 0.0f; }
+float sanitisedTime(float seconds) {
+    return std::isfinite(seconds) ? std::max(0.0f, seconds) : 0.0f;
+}
 
 }  // namespace
 
@@ -103,7 +105,9 @@ void Sequence::beginNextLoop() {
     if (loopType() != LoopType::Yoyo) rewindChildren();
 }
 
-void Sequence::rewind() { rewindChildren(); }
+void Sequence::rewind() {
+    rewindChildren();
+}
 
 void Sequence::rewindChildren() {
     // Backwards, so that where several children drive one target the earliest one's start wins.

@@ -14,7 +14,7 @@ namespace engine {
 // The layout is fixed once the sequence starts; adding afterwards is a programmer error and is refused.
 // Callbacks fire when the playhead crosses their time, in either direction.
 class Sequence final : public Tween {
-public:
+  public:
     Sequence();
 
     // After everything added so far.
@@ -32,13 +32,13 @@ public:
 
     size_t size() const { return items_.size(); }
 
-protected:
+  protected:
     void captureStart() override;
     void applyLoop(int loop, float position, bool callbacks) override;
     void beginNextLoop() override;
     void rewind() override;
 
-private:
+  private:
     struct Item {
         float start = 0.0f;
         std::shared_ptr<Tween> tween;  // null for a callback
@@ -53,7 +53,7 @@ private:
     bool moveSegment(float to, bool callbacks, std::uint32_t epoch);
     void rewindChildren();
 
-    std::vector<Item> items_;  // ordered by start time, then by when they were added
+    std::vector<Item> items_;        // ordered by start time, then by when they were added
     std::vector<float> boundaries_;  // sorted times where items begin or end
     float length_ = 0.0f;
     float lastStart_ = 0.0f;

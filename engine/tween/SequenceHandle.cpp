@@ -6,7 +6,9 @@
 
 namespace engine {
 
-std::shared_ptr<Sequence> SequenceHandle::sequence() const { return std::static_pointer_cast<Sequence>(lock()); }
+std::shared_ptr<Sequence> SequenceHandle::sequence() const {
+    return std::static_pointer_cast<Sequence>(lock());
+}
 
 std::shared_ptr<Tween> SequenceHandle::tweenOf(const TweenHandle& handle) {
     auto tween = handle.lock();

@@ -14,7 +14,7 @@ class TweenManager;
 // sequence (their own handles stay valid but their controls are then ignored).
 //     tweens.sequence().append(a).join(b).appendInterval(0.2f).appendCallback(done).setLoops(-1);
 class SequenceHandle final : public BasicTweenHandle<SequenceHandle> {
-public:
+  public:
     SequenceHandle() = default;
 
     SequenceHandle& append(const TweenHandle& tween);
@@ -29,7 +29,7 @@ public:
     // A sequence is a tween: it can be stored as one or nested in another sequence.
     operator TweenHandle() const { return TweenHandle(weak()); }
 
-private:
+  private:
     friend class TweenManager;
 
     explicit SequenceHandle(std::weak_ptr<Tween> sequence) : BasicTweenHandle(std::move(sequence)) {}

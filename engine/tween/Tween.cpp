@@ -14,7 +14,9 @@ Tween::Tween(float duration, Ease defaultEase)
 
 Tween::~Tween() = default;
 
-void Tween::setDelay(float seconds) { delay_ = std::isfinite(seconds) ? std::max(0.0f, seconds) : 0.0f; }
+void Tween::setDelay(float seconds) {
+    delay_ = std::isfinite(seconds) ? std::max(0.0f, seconds) : 0.0f;
+}
 
 void Tween::setLoops(int count, LoopType type) {
     assert(!(nested_ && count < 0) && "a tween inside a sequence cannot loop for ever");
@@ -23,7 +25,9 @@ void Tween::setLoops(int count, LoopType type) {
     loopType_ = type;
 }
 
-void Tween::setEase(Ease ease) { setEase(ease, defaultEaseParameter(ease), kDefaultElasticPeriod); }
+void Tween::setEase(Ease ease) {
+    setEase(ease, defaultEaseParameter(ease), kDefaultElasticPeriod);
+}
 
 void Tween::setEase(Ease ease, float overshootOrAmplitude, float period) {
     ease_ = ease;
@@ -32,32 +36,58 @@ void Tween::setEase(Ease ease, float overshootOrAmplitude, float period) {
     easeFunction_ = nullptr;
 }
 
-void Tween::setEase(EaseFunction ease) { easeFunction_ = std::move(ease); }
+void Tween::setEase(EaseFunction ease) {
+    easeFunction_ = std::move(ease);
+}
 
-void Tween::setRelative(bool relative) { relative_ = relative; }
+void Tween::setRelative(bool relative) {
+    relative_ = relative;
+}
 
-void Tween::setFrom(const TweenValue&) { assert(false && "this kind of tween has no start value to set"); }
+void Tween::setFrom(const TweenValue&) {
+    assert(false && "this kind of tween has no start value to set");
+}
 
-void Tween::setUnscaled(bool unscaled) { unscaled_ = unscaled; }
+void Tween::setUnscaled(bool unscaled) {
+    unscaled_ = unscaled;
+}
 
-void Tween::setTarget(const void* target) { target_ = target; }
+void Tween::setTarget(const void* target) {
+    target_ = target;
+}
 
-void Tween::setId(std::string id) { id_ = std::move(id); }
+void Tween::setId(std::string id) {
+    id_ = std::move(id);
+}
 
-void Tween::setAutoKill(bool autoKill) { autoKill_ = autoKill; }
+void Tween::setAutoKill(bool autoKill) {
+    autoKill_ = autoKill;
+}
 
 void Tween::link(std::weak_ptr<const void> owner) {
     hasWeakOwner_ = true;
     weakOwner_ = std::move(owner);
 }
 
-void Tween::link(std::function<bool()> ownerAlive) { ownerAlive_ = std::move(ownerAlive); }
+void Tween::link(std::function<bool()> ownerAlive) {
+    ownerAlive_ = std::move(ownerAlive);
+}
 
-void Tween::setOnStart(Callback callback) { replaceCallback(onStart_, std::move(callback)); }
-void Tween::setOnUpdate(Callback callback) { replaceCallback(onUpdate_, std::move(callback)); }
-void Tween::setOnStepComplete(Callback callback) { replaceCallback(onStepComplete_, std::move(callback)); }
-void Tween::setOnComplete(Callback callback) { replaceCallback(onComplete_, std::move(callback)); }
-void Tween::setOnKill(Callback callback) { replaceCallback(onKill_, std::move(callback)); }
+void Tween::setOnStart(Callback callback) {
+    replaceCallback(onStart_, std::move(callback));
+}
+void Tween::setOnUpdate(Callback callback) {
+    replaceCallback(onUpdate_, std::move(callback));
+}
+void Tween::setOnStepComplete(Callback callback) {
+    replaceCallback(onStepComplete_, std::move(callback));
+}
+void Tween::setOnComplete(Callback callback) {
+    replaceCallback(onComplete_, std::move(callback));
+}
+void Tween::setOnKill(Callback callback) {
+    replaceCallback(onKill_, std::move(callback));
+}
 
 void Tween::replaceCallback(CallbackSlot& slot, Callback callback) {
     if (slot.running > 0) {
@@ -186,7 +216,9 @@ void Tween::applyLoop(int loop, float position, bool) {
 
 void Tween::applyEased(float, int) {}
 
-void Tween::rewind() { show(0, 0.0f, false, epoch_); }
+void Tween::rewind() {
+    show(0, 0.0f, false, epoch_);
+}
 
 bool Tween::fire(const Callback& callback, std::uint32_t epoch) {
     if (callback) {

@@ -19,7 +19,7 @@ namespace engine {
 // through handles, which do nothing once it is gone. Start values are read when the tween actually starts
 // (after its delay), so that tweens queued behind others pick up where those left the target.
 class Tween {
-public:
+  public:
     using Callback = std::function<void()>;
     using EaseFunction = std::function<float(float)>;
 
@@ -90,7 +90,7 @@ public:
     // Delay plus all loops: the span the tween takes inside a sequence.
     float span() const { return delay_ + duration(true); }
 
-protected:
+  protected:
     Tween(float duration, Ease defaultEase);
 
     void setLoopDuration(float duration);
@@ -114,7 +114,7 @@ protected:
     // Puts the target back at its start state (restart).
     virtual void rewind();
 
-private:
+  private:
     friend class Sequence;
 
     // Moves the timeline to `total` seconds since the tween began (delay included), forwards or

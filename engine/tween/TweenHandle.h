@@ -11,10 +11,10 @@ class SequenceHandle;
 
 // Handle to any tween; see BasicTweenHandle.
 class TweenHandle final : public BasicTweenHandle<TweenHandle> {
-public:
+  public:
     TweenHandle() = default;
 
-private:
+  private:
     friend class TweenManager;
     friend class SequenceHandle;
 

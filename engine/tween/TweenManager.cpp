@@ -12,7 +12,8 @@ namespace engine {
 namespace {
 
 template <class T>
-std::shared_ptr<Tween> valueTween(std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
+std::shared_ptr<Tween> valueTween(std::function<T()> getter, std::function<void(T)> setter, T end,
+                                  float duration) {
     return std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), end, duration);
 }
 
@@ -135,14 +136,15 @@ TweenHandle TweenManager::rotate(std::function<glm::quat()> getter, std::functio
 
 TweenHandle TweenManager::rotate(std::function<glm::quat()> getter, std::function<void(glm::quat)> setter,
                                  glm::vec3 eulerDegrees, float duration, RotateMode mode) {
-    return adopt(std::make_shared<RotationTween>(std::move(getter), std::move(setter), eulerDegrees, duration, mode));
+    return adopt(
+        std::make_shared<RotationTween>(std::move(getter), std::move(setter), eulerDegrees, duration, mode));
 }
 
 TweenHandle TweenManager::punch(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
                                 glm::vec3 punch, float duration, int vibrato, float elasticity) {
-    return adopt(std::make_shared<PathTween<glm::vec3>>(std::move(getter), std::move(setter),
-                                                        OffsetPath::punch(punch, duration, vibrato, elasticity),
-                                                        duration));
+    return adopt(std::make_shared<PathTween<glm::vec3>>(
+        std::move(getter), std::move(setter), OffsetPath::punch(punch, duration, vibrato, elasticity),
+        duration));
 }
 
 TweenHandle TweenManager::punch(std::function<glm::vec2()> getter, std::function<void(glm::vec2)> setter,
@@ -152,32 +154,37 @@ TweenHandle TweenManager::punch(std::function<glm::vec2()> getter, std::function
         OffsetPath::punch(glm::vec3(punch, 0.0f), duration, vibrato, elasticity), duration));
 }
 
-TweenHandle TweenManager::punchRotation(std::function<glm::quat()> getter, std::function<void(glm::quat)> setter,
-                                        glm::vec3 punchDegrees, float duration, int vibrato, float elasticity) {
+TweenHandle TweenManager::punchRotation(std::function<glm::quat()> getter,
+                                        std::function<void(glm::quat)> setter, glm::vec3 punchDegrees,
+                                        float duration, int vibrato, float elasticity) {
     return adopt(std::make_shared<PathTween<glm::quat>>(
         std::move(getter), std::move(setter), OffsetPath::punch(punchDegrees, duration, vibrato, elasticity),
         duration));
 }
 
-TweenHandle TweenManager::shakeVector(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
-                                      float duration, glm::vec3 strength, const std::function<float()>& random01,
-                                      int vibrato, float randomness, bool fadeOut) {
+TweenHandle TweenManager::shakeVector(std::function<glm::vec3()> getter,
+                                      std::function<void(glm::vec3)> setter, float duration,
+                                      glm::vec3 strength, const std::function<float()>& random01, int vibrato,
+                                      float randomness, bool fadeOut) {
     return adopt(std::make_shared<PathTween<glm::vec3>>(
         std::move(getter), std::move(setter),
         OffsetPath::shake(strength, duration, vibrato, randomness, fadeOut, random01), duration));
 }
 
-TweenHandle TweenManager::shakePlanar(std::function<glm::vec2()> getter, std::function<void(glm::vec2)> setter,
-                                      float duration, glm::vec2 strength, const std::function<float()>& random01,
-                                      int vibrato, float randomness, bool fadeOut) {
+TweenHandle TweenManager::shakePlanar(std::function<glm::vec2()> getter,
+                                      std::function<void(glm::vec2)> setter, float duration,
+                                      glm::vec2 strength, const std::function<float()>& random01, int vibrato,
+                                      float randomness, bool fadeOut) {
     return adopt(std::make_shared<PathTween<glm::vec2>>(
         std::move(getter), std::move(setter),
-        OffsetPath::shake(glm::vec3(strength, 0.0f), duration, vibrato, randomness, fadeOut, random01), duration));
+        OffsetPath::shake(glm::vec3(strength, 0.0f), duration, vibrato, randomness, fadeOut, random01),
+        duration));
 }
 
 TweenHandle TweenManager::shakeQuat(std::function<glm::quat()> getter, std::function<void(glm::quat)> setter,
-                                    float duration, glm::vec3 strength, const std::function<float()>& random01,
-                                    int vibrato, float randomness, bool fadeOut) {
+                                    float duration, glm::vec3 strength,
+                                    const std::function<float()>& random01, int vibrato, float randomness,
+                                    bool fadeOut) {
     return adopt(std::make_shared<PathTween<glm::quat>>(
         std::move(getter), std::move(setter),
         OffsetPath::shake(strength, duration, vibrato, randomness, fadeOut, random01), duration));
@@ -212,21 +219,23 @@ int TweenManager::killByTarget(const void* target, bool complete) {
 }
 
 int TweenManager::killById(std::string_view id, bool complete) {
-    const int killed =
-        forEachLive([id](const Tween& t) { return t.id() == id; }, [complete](Tween& t) { t.kill(complete); });
+    const int killed = forEachLive([id](const Tween& t) { return t.id() == id; },
+                                   [complete](Tween& t) { t.kill(complete); });
     compact();
     return killed;
 }
 
 int TweenManager::killAll(bool complete) {
-    const int killed = forEachLive([](const Tween&) { return true; }, [complete](Tween& t) { t.kill(complete); });
+    const int killed =
+        forEachLive([](const Tween&) { return true; }, [complete](Tween& t) { t.kill(complete); });
     compact();
     return killed;
 }
 
 int TweenManager::pauseByTarget(const void* target) {
     if (!target) return 0;  // untargeted tweens are not one group
-    return forEachLive([target](const Tween& t) { return t.target() == target; }, [](Tween& t) { t.pause(); });
+    return forEachLive([target](const Tween& t) { return t.target() == target; },
+                       [](Tween& t) { t.pause(); });
 }
 
 int TweenManager::playByTarget(const void* target) {
@@ -237,7 +246,8 @@ int TweenManager::playByTarget(const void* target) {
 bool TweenManager::isTweening(const void* target) const {
     if (!target) return false;
     for (const auto& tween : tweens_) {
-        if (!tween->isKilled() && !tween->isNested() && tween->target() == target && tween->isPlaying()) return true;
+        if (!tween->isKilled() && !tween->isNested() && tween->target() == target && tween->isPlaying())
+            return true;
     }
     return false;
 }

@@ -3,13 +3,12 @@
 #include <concepts>
 #include <cstddef>
 #include <functional>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <random>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "engine/tween/RotateMode.h"
 #include "engine/tween/SequenceHandle.h"
@@ -26,7 +25,7 @@ class Tween;
 // Getter/setter tweens hold whatever the lambdas capture. When a lambda captures an object that can die
 // before the tween ends, either link the tween to it or set it as target and killByTarget when it goes.
 class TweenManager {
-public:
+  public:
     TweenManager();
     ~TweenManager();
     TweenManager(const TweenManager&) = delete;
@@ -36,7 +35,8 @@ public:
     void update(float scaledDeltaTime, float unscaledDeltaTime);
 
     // ---- Values through a getter and a setter.
-    TweenHandle to(std::function<float()> getter, std::function<void(float)> setter, float end, float duration);
+    TweenHandle to(std::function<float()> getter, std::function<void(float)> setter, float end,
+                   float duration);
     TweenHandle to(std::function<glm::vec2()> getter, std::function<void(glm::vec2)> setter, glm::vec2 end,
                    float duration);
     TweenHandle to(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, glm::vec3 end,
@@ -58,34 +58,35 @@ public:
     TweenHandle delayedCall(float delay, std::function<void()> callback);
 
     // ---- Rotations. To a quaternion the shortest way; to euler angles (degrees) as `mode` says.
-    TweenHandle rotate(std::function<glm::quat()> getter, std::function<void(glm::quat)> setter, glm::quat end,
-                       float duration);
+    TweenHandle rotate(std::function<glm::quat()> getter, std::function<void(glm::quat)> setter,
+                       glm::quat end, float duration);
     TweenHandle rotate(std::function<glm::quat()> getter, std::function<void(glm::quat)> setter,
                        glm::vec3 eulerDegrees, float duration, RotateMode mode = RotateMode::Shortest);
 
     // ---- Punches: a hit towards `punch` that springs back to where the value was.
-    TweenHandle punch(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, glm::vec3 punch,
-                      float duration, int vibrato = 10, float elasticity = 1.0f);
-    TweenHandle punch(std::function<glm::vec2()> getter, std::function<void(glm::vec2)> setter, glm::vec2 punch,
-                      float duration, int vibrato = 10, float elasticity = 1.0f);
+    TweenHandle punch(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
+                      glm::vec3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
+    TweenHandle punch(std::function<glm::vec2()> getter, std::function<void(glm::vec2)> setter,
+                      glm::vec2 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
     TweenHandle punchRotation(std::function<glm::quat()> getter, std::function<void(glm::quat)> setter,
-                              glm::vec3 punchDegrees, float duration, int vibrato = 10, float elasticity = 1.0f);
+                              glm::vec3 punchDegrees, float duration, int vibrato = 10,
+                              float elasticity = 1.0f);
 
     // ---- Shakes: random jolts within `strength` that end where the value was. All randomness is drawn from
     // `random` when the shake is created, so a seeded generator gives the same shake every run.
     template <std::uniform_random_bit_generator Random>
-    TweenHandle shake(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, float duration,
-                      glm::vec3 strength, Random& random, int vibrato = 10, float randomness = 90.0f,
-                      bool fadeOut = true) {
-        return shakeVector(std::move(getter), std::move(setter), duration, strength, uniform01(random), vibrato,
-                           randomness, fadeOut);
+    TweenHandle shake(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
+                      float duration, glm::vec3 strength, Random& random, int vibrato = 10,
+                      float randomness = 90.0f, bool fadeOut = true) {
+        return shakeVector(std::move(getter), std::move(setter), duration, strength, uniform01(random),
+                           vibrato, randomness, fadeOut);
     }
     template <std::uniform_random_bit_generator Random>
-    TweenHandle shake(std::function<glm::vec2()> getter, std::function<void(glm::vec2)> setter, float duration,
-                      glm::vec2 strength, Random& random, int vibrato = 10, float randomness = 90.0f,
-                      bool fadeOut = true) {
-        return shakePlanar(std::move(getter), std::move(setter), duration, strength, uniform01(random), vibrato,
-                           randomness, fadeOut);
+    TweenHandle shake(std::function<glm::vec2()> getter, std::function<void(glm::vec2)> setter,
+                      float duration, glm::vec2 strength, Random& random, int vibrato = 10,
+                      float randomness = 90.0f, bool fadeOut = true) {
+        return shakePlanar(std::move(getter), std::move(setter), duration, strength, uniform01(random),
+                           vibrato, randomness, fadeOut);
     }
     // `strengthDegrees` per euler axis.
     template <std::uniform_random_bit_generator Random>
@@ -110,7 +111,7 @@ public:
     // Live top-level tweens.
     size_t count() const;
 
-private:
+  private:
     template <class Random>
     static std::function<float()> uniform01(Random& random) {
         return [&random] {
@@ -125,9 +126,9 @@ private:
     TweenHandle shakePlanar(std::function<glm::vec2()> getter, std::function<void(glm::vec2)> setter,
                             float duration, glm::vec2 strength, const std::function<float()>& random01,
                             int vibrato, float randomness, bool fadeOut);
-    TweenHandle shakeQuat(std::function<glm::quat()> getter, std::function<void(glm::quat)> setter, float duration,
-                          glm::vec3 strength, const std::function<float()>& random01, int vibrato, float randomness,
-                          bool fadeOut);
+    TweenHandle shakeQuat(std::function<glm::quat()> getter, std::function<void(glm::quat)> setter,
+                          float duration, glm::vec3 strength, const std::function<float()>& random01,
+                          int vibrato, float randomness, bool fadeOut);
 
     TweenHandle adopt(std::shared_ptr<Tween> tween);
     template <class Match, class Action>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-
 #include <glm/glm.hpp>
 
 #include "engine/tween/Tween.h"
@@ -12,7 +11,7 @@ namespace engine {
 // getter/setter pair. Values are interpolated without clamping, so overshooting eases overshoot.
 template <class T>
 class ValueTween final : public Tween {
-public:
+  public:
     using Getter = std::function<T()>;
     using Setter = std::function<void(T)>;
 
@@ -20,11 +19,11 @@ public:
 
     void setFrom(const TweenValue& value) override;
 
-protected:
+  protected:
     void captureStart() override;
     void applyEased(float eased, int increments) override;
 
-private:
+  private:
     Getter getter_;
     Setter setter_;
     T endInput_;

@@ -19,7 +19,8 @@ TEST(AnimationCurve, EvaluatesCubicHermiteFromValuesAndTangents) {
     EXPECT_NEAR(bump.evaluate(0.5f), 0.75f, 1e-6f);
 
     // Three keys: each segment uses its own pair; an overshooting key is reached exactly.
-    const AnimationCurve overshoot{{0.0f, 0.0f, 0.0f, 0.0f}, {0.7f, 1.1f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
+    const AnimationCurve overshoot{
+        {0.0f, 0.0f, 0.0f, 0.0f}, {0.7f, 1.1f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
     EXPECT_NEAR(overshoot.evaluate(0.7f), 1.1f, 1e-6f);
     EXPECT_NEAR(overshoot.evaluate(0.85f), 1.05f, 1e-6f);
     EXPECT_GT(overshoot.evaluate(0.6f), 1.0f);
@@ -61,7 +62,9 @@ TEST(AnimationCurve, KeepsKeysSortedAndSurvivesOddInput) {
 
     const float nan = std::numeric_limits<float>::quiet_NaN();
     // Out of order, a duplicate time (the later key wins) and a key with no usable time (dropped).
-    AnimationCurve curve{{1.0f, 1.0f, 1.0f, 1.0f}, {nan, 9.0f, 0.0f, 0.0f}, {0.0f, 5.0f, 0.0f, 0.0f},
+    AnimationCurve curve{{1.0f, 1.0f, 1.0f, 1.0f},
+                         {nan, 9.0f, 0.0f, 0.0f},
+                         {0.0f, 5.0f, 0.0f, 0.0f},
                          {0.0f, 0.0f, 1.0f, 1.0f}};
     ASSERT_EQ(curve.length(), 2u);
     EXPECT_FLOAT_EQ(curve.keys()[0].value, 0.0f);

@@ -14,8 +14,12 @@ std::vector<Ease> allEases() {
 
 bool overshoots(Ease e) {
     switch (e) {
-        case Ease::InBack: case Ease::OutBack: case Ease::InOutBack:
-        case Ease::InElastic: case Ease::OutElastic: case Ease::InOutElastic:
+        case Ease::InBack:
+        case Ease::OutBack:
+        case Ease::InOutBack:
+        case Ease::InElastic:
+        case Ease::OutElastic:
+        case Ease::InOutElastic:
             return true;
         default:
             return false;
@@ -60,16 +64,16 @@ struct KnownValue {
 
 TEST(Ease, MatchesPennersFormulasAtKnownPoints) {
     const KnownValue cases[] = {
-        {Ease::Linear, 0.3f, 0.3f},           {Ease::InQuad, 0.5f, 0.25f},
-        {Ease::OutQuad, 0.5f, 0.75f},         {Ease::InOutQuad, 0.25f, 0.125f},
-        {Ease::InOutCubic, 0.25f, 0.0625f},   {Ease::OutCubic, 0.5f, 0.875f},
-        {Ease::InQuart, 0.5f, 0.0625f},       {Ease::InQuint, 0.5f, 0.03125f},
-        {Ease::InOutSine, 0.5f, 0.5f},        {Ease::OutSine, 1.0f / 3.0f, 0.5f},
-        {Ease::OutExpo, 0.5f, 0.96875f},      {Ease::InExpo, 0.5f, 0.03125f},
-        {Ease::InCirc, 0.5f, 0.1339746f},     {Ease::OutBounce, 0.5f, 0.765625f},
-        {Ease::InBounce, 0.5f, 0.234375f},    {Ease::InBack, 0.5f, -0.0876975f},
-        {Ease::OutBack, 0.5f, 1.0876975f},    {Ease::OutElastic, 0.5f, 1.015625f},
-        {Ease::InElastic, 0.5f, -0.015625f},  {Ease::InOutQuint, 0.75f, 0.984375f},
+        {Ease::Linear, 0.3f, 0.3f},          {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},        {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::InOutCubic, 0.25f, 0.0625f},  {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::InQuart, 0.5f, 0.0625f},      {Ease::InQuint, 0.5f, 0.03125f},
+        {Ease::InOutSine, 0.5f, 0.5f},       {Ease::OutSine, 1.0f / 3.0f, 0.5f},
+        {Ease::OutExpo, 0.5f, 0.96875f},     {Ease::InExpo, 0.5f, 0.03125f},
+        {Ease::InCirc, 0.5f, 0.1339746f},    {Ease::OutBounce, 0.5f, 0.765625f},
+        {Ease::InBounce, 0.5f, 0.234375f},   {Ease::InBack, 0.5f, -0.0876975f},
+        {Ease::OutBack, 0.5f, 1.0876975f},   {Ease::OutElastic, 0.5f, 1.015625f},
+        {Ease::InElastic, 0.5f, -0.015625f}, {Ease::InOutQuint, 0.75f, 0.984375f},
     };
     for (const KnownValue& c : cases) {
         EXPECT_NEAR(evaluateEase(c.ease, c.t), c.expected, 1e-5f) << easeName(c.ease) << " at " << c.t;

@@ -23,7 +23,8 @@ struct Vector {
 };
 
 // Records every value the target takes while `tweens` runs for `seconds`.
-std::vector<glm::vec3> trace(TweenManager& tweens, Vector& target, float seconds, float frame = 1.0f / 64.0f) {
+std::vector<glm::vec3> trace(TweenManager& tweens, Vector& target, float seconds,
+                             float frame = 1.0f / 64.0f) {
     std::vector<glm::vec3> values;
     for (float t = 0.0f; t < seconds; t += frame) {
         tweens.update(frame, frame);
@@ -63,8 +64,9 @@ TEST(Punch, RotationPunchReturnsToTheStartRotation) {
     TweenManager tweens;
     glm::quat rotation = aboutZ(30.0f);
     bool turned = false;
-    tweens.punchRotation([&] { return rotation; }, [&](glm::quat q) { rotation = q; },
-                         glm::vec3(0.0f, 0.0f, 20.0f), 0.5f)
+    tweens
+        .punchRotation([&] { return rotation; }, [&](glm::quat q) { rotation = q; },
+                       glm::vec3(0.0f, 0.0f, 20.0f), 0.5f)
         .onUpdate([&] { turned = turned || !sameRotation(rotation, aboutZ(30.0f)); });
     run(tweens, 0.5f);
     EXPECT_TRUE(turned);
@@ -77,7 +79,8 @@ TEST(Shake, SameSeedSameShakeAndItEndsAtTheStart) {
         std::mt19937_64 random(seed);
         Vector position;
         position.value = glm::vec3(3.0f, 4.0f, 0.0f);
-        tweens.shake(position.get(), position.set(), 0.5f, glm::vec3(0.2f, 0.2f, 0.0f), random, 10, 90.0f, true);
+        tweens.shake(position.get(), position.set(), 0.5f, glm::vec3(0.2f, 0.2f, 0.0f), random, 10, 90.0f,
+                     true);
         auto values = trace(tweens, position, 0.5f);
         EXPECT_EQ(position.value, glm::vec3(3.0f, 4.0f, 0.0f));
         for (const glm::vec3& v : values) {
@@ -136,8 +139,9 @@ TEST(Shake, RotationShakeAboutOneAxisStaysOnThatAxis) {
     TweenManager tweens;
     std::minstd_rand random(3);
     glm::quat rotation(1.0f, 0.0f, 0.0f, 0.0f);
-    tweens.shakeRotation([&] { return rotation; }, [&](glm::quat q) { rotation = q; }, 0.5f,
-                         glm::vec3(0.0f, 0.0f, 15.0f), random)
+    tweens
+        .shakeRotation([&] { return rotation; }, [&](glm::quat q) { rotation = q; }, 0.5f,
+                       glm::vec3(0.0f, 0.0f, 15.0f), random)
         .onUpdate([&] {
             EXPECT_NEAR(rotation.x, 0.0f, 1e-6f);
             EXPECT_NEAR(rotation.y, 0.0f, 1e-6f);

@@ -40,7 +40,9 @@ TEST(RotationTween, FullTurnsAreNotShortenedAwayUnlessAskedTo) {
     Rotated local;
     Rotated shortest;
     const glm::vec3 turn(0.0f, 0.0f, 360.0f);
-    tweens.rotate(full.get(), full.set(), turn, 1.0f, RotateMode::FullTurn).setRelative().setEase(Ease::Linear);
+    tweens.rotate(full.get(), full.set(), turn, 1.0f, RotateMode::FullTurn)
+        .setRelative()
+        .setEase(Ease::Linear);
     tweens.rotate(local.get(), local.set(), turn, 1.0f, RotateMode::LocalAxisAdd).setEase(Ease::Linear);
     tweens.rotate(shortest.get(), shortest.set(), turn, 1.0f, RotateMode::Shortest).setRelative();
     run(tweens, 0.25f);

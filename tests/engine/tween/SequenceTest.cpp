@@ -14,7 +14,7 @@ using engine::testing::Tracked;
 namespace {
 
 class SequenceTest : public ::testing::Test {
-protected:
+  protected:
     TweenManager tweens;
     Tracked a;
     Tracked b;
@@ -84,8 +84,8 @@ TEST_F(SequenceTest, CallbacksAndCompletionsHappenInTimelineOrder) {
     EXPECT_EQ(log, (std::vector<std::string>{"start"}));
     // One long frame crosses everything that is left, still in order.
     tweens.update(5.0f, 5.0f);
-    EXPECT_EQ(log, (std::vector<std::string>{"start", "quarter", "a done", "after a", "after interval", "b starts",
-                                             "b done", "sequence done"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"start", "quarter", "a done", "after a", "after interval",
+                                             "b starts", "b done", "sequence done"}));
 }
 
 TEST_F(SequenceTest, QueuedTweensOnOneTargetPickUpWhereTheLastLeft) {
@@ -155,8 +155,10 @@ TEST_F(SequenceTest, EndlessPatternOfFullTurnsAndAReturnToZero) {
     auto set = [&](glm::quat q) { rotation = q; };
     int passes = 0;
     tweens.sequence()
-        .append(tweens.rotate(get, set, glm::vec3(0, 0, 360.0f), 1.0f, RotateMode::LocalAxisAdd).setEase(Ease::Linear))
-        .append(tweens.rotate(get, set, glm::vec3(0, 0, -45.0f), 0.5f, RotateMode::LocalAxisAdd).setEase(Ease::Linear))
+        .append(tweens.rotate(get, set, glm::vec3(0, 0, 360.0f), 1.0f, RotateMode::LocalAxisAdd)
+                    .setEase(Ease::Linear))
+        .append(tweens.rotate(get, set, glm::vec3(0, 0, -45.0f), 0.5f, RotateMode::LocalAxisAdd)
+                    .setEase(Ease::Linear))
         .append(tweens.rotate(get, set, glm::quat(1, 0, 0, 0), 0.5f).setEase(Ease::Linear))
         .setLoops(-1)
         .onStepComplete([&] { ++passes; });

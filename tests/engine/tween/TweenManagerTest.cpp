@@ -11,7 +11,7 @@ using engine::testing::Tracked;
 namespace {
 
 class TweenManagerTest : public ::testing::Test {
-protected:
+  protected:
     TweenManager tweens;
     Tracked x;
     Tracked y;
@@ -60,9 +60,11 @@ TEST_F(TweenManagerTest, PauseAndPlayByTarget) {
 TEST_F(TweenManagerTest, ATweenMayKillItselfFromItsOwnCallback) {
     int kills = 0;
     TweenHandle self;
-    self = linear(x, 10.0f, 1.0f).onUpdate([&] {
-        if (x.value >= 5.0f) self.kill();
-    }).onKill([&] { ++kills; });
+    self = linear(x, 10.0f, 1.0f)
+               .onUpdate([&] {
+                   if (x.value >= 5.0f) self.kill();
+               })
+               .onKill([&] { ++kills; });
     run(tweens, 1.0f);
     EXPECT_FLOAT_EQ(x.value, 5.0f);
     EXPECT_EQ(kills, 1);
@@ -73,8 +75,8 @@ TEST_F(TweenManagerTest, CallbacksMayCreateAndKillOtherTweensWhileUpdating) {
     int owner = 0;
     TweenHandle later;
     linear(x, 10.0f, 0.25f).onComplete([&] {
-        later = linear(y, 10.0f, 1.0f);          // starts on the next frame
-        tweens.killByTarget(&owner);             // kills a tween further down the list
+        later = linear(y, 10.0f, 1.0f);  // starts on the next frame
+        tweens.killByTarget(&owner);     // kills a tween further down the list
     });
     Tracked victim;
     linear(victim, 10.0f, 1.0f).setTarget(&owner);
@@ -149,10 +151,9 @@ TEST_F(TweenManagerTest, LinkedTweensDieSilentlyWithTheirOwner) {
 
 TEST_F(TweenManagerTest, AnOwnerDestroyedByACallbackIsNotWrittenToAfterwards) {
     bool alive = true;
-    auto h = linear(x, 10.0f, 0.25f)
-                 .setLoops(4)
-                 .link([&] { return alive; })
-                 .onStepComplete([&] { alive = false; });
+    auto h = linear(x, 10.0f, 0.25f).setLoops(4).link([&] { return alive; }).onStepComplete([&] {
+        alive = false;
+    });
     tweens.update(1.0f, 1.0f);  // crosses every loop in one frame
     EXPECT_EQ(x.value, 10.0f);  // the end of the first loop, then nothing
     EXPECT_FALSE(h.isAlive());

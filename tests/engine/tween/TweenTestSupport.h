@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -35,14 +34,17 @@ struct Tracked {
 };
 
 // q and -q are the same orientation.
-inline ::testing::AssertionResult sameRotation(const glm::quat& a, const glm::quat& b, float tolerance = 1e-6f) {
+inline ::testing::AssertionResult sameRotation(const glm::quat& a, const glm::quat& b,
+                                               float tolerance = 1e-6f) {
     const float d = std::abs(glm::dot(glm::normalize(a), glm::normalize(b)));
     if (d > 1.0f - tolerance) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "rotations differ: |dot| = " << d << ", angle a = "
-                                         << glm::degrees(glm::angle(a)) << ", angle b = "
-                                         << glm::degrees(glm::angle(b));
+    return ::testing::AssertionFailure()
+           << "rotations differ: |dot| = " << d << ", angle a = " << glm::degrees(glm::angle(a))
+           << ", angle b = " << glm::degrees(glm::angle(b));
 }
 
-inline glm::quat aboutZ(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)); }
+inline glm::quat aboutZ(float degrees) {
+    return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1));
+}
 
 }  // namespace engine::testing

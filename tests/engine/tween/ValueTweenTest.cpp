@@ -10,7 +10,7 @@ using engine::testing::Tracked;
 namespace {
 
 class ValueTweenTest : public ::testing::Test {
-protected:
+  protected:
     TweenManager tweens;
     Tracked x;
     int completes = 0;
@@ -189,7 +189,8 @@ TEST_F(ValueTweenTest, WithoutAutoKillAFinishedTweenStaysAndCanBeReplayed) {
 
 TEST_F(ValueTweenTest, CustomCurvesAndShapeParametersDriveTheEase) {
     // An authored overshooting curve is not clamped.
-    const AnimationCurve overshoot{{0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 1.2f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
+    const AnimationCurve overshoot{
+        {0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 1.2f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
     tweens.to(x.get(), x.set(), 10.0f, 1.0f).setEase(overshoot);
     Tracked cubic;
     tweens.to(cubic.get(), cubic.set(), 1.0f, 1.0f).setEase([](float t) { return t * t * t; });
