@@ -52,13 +52,6 @@ private:
     friend class SceneManager;
     friend class Object;
 
-// Per-scene state that a facility keeps beside the objects (the scene's physics world, for
-// one). Attachments are destroyed after the scene's objects.
-class SceneAttachment {
-public:
-    virtual ~SceneAttachment() = default;
-};
-
     std::string name_;
     int buildIndex_;
     bool loaded_ = false;
