@@ -1,11 +1,16 @@
 #include "app/Application.h"
 
 #include <chrono>
+#include <optional>
 #include <random>
 
 #include "app/PlatformServices.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/input/TouchInput.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/RenderDevice.h"
 
 #ifndef BLOBSIEGE_VERSION
 #define BLOBSIEGE_VERSION "dev"
@@ -15,6 +20,9 @@ namespace app {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The backdrop behind everything the game draws.
+constexpr engine::Color kClearColor = engine::Color::fromHex(0x1b1f3aff);
 
 double MsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
@@ -41,6 +49,7 @@ Application::Application(AppOptions options) : _options(std::move(options)) {}
 Application::~Application() = default;
 
 int Application::Run() {
+    if (!_options.checkImage.empty()) return CheckImage();
     _engine = std::make_unique<engine::Engine>(MakeEngineConfig(_options));
     _platform = std::make_unique<PlatformServices>(*_engine, _options);
     if (!_platform->ok()) return 1;
@@ -50,28 +59,62 @@ int Application::Run() {
 }
 
 bool Application::RunLoop() {
+    std::optional<engine::ScriptedInput> script;
+    if (!_options.input.empty()) {
+        std::string error;
+        script = engine::ScriptedInput::load(_options.input, error);
+        if (!script) {
+            engine::Log::error("[App] cannot use --input " + _options.input + ": " + error);
+            return false;
+        }
+    }
+
     engine::Engine& engine = *_engine;
+    engine::RenderDevice& render = _platform->render();
+    engine::TouchInput& touch = _platform->touch();
     auto previous = Clock::now();
-    for (int frame = 0; !_options.frames || frame < *_options.frames; ++frame) {
+    for (int frame = 1; !_options.frames || frame <= *_options.frames; ++frame) {
         const auto start = Clock::now();
         // A headless frame always lasts fixedDt so results do not depend on the machine's speed.
         const double dt =
             _options.headless ? _options.fixedDt : std::chrono::duration<double>(start - previous).count();
         previous = start;
 
+        _platform->SyncScreen();
+        if (script) script->apply(frame, touch);
+        touch.beginFrame();
         engine.frame(static_cast<float>(dt));
-        const auto rendered = Clock::now();
+
+        const auto renderStart = Clock::now();
+        if (!_options.screenshot.empty() && frame == _options.frames) render.setCaptureFrames(true);
+        render.beginFrame(kClearColor);
+        render.present();
+        const auto end = Clock::now();
 
         const auto& timings = engine.lastTimings();
-        _report.AddFrame({timings.update, timings.physics, MsBetween(rendered, Clock::now()),
-                          MsBetween(start, Clock::now())});
+        _report.AddFrame(
+            {timings.update, timings.physics, MsBetween(renderStart, end), MsBetween(start, end)});
         if (engine.quitRequested()) break;
     }
     return true;
 }
 
+int Application::CheckImage() const {
+    const auto summary = engine::ImageFile::inspect(_options.checkImage);
+    if (!summary) return 1;
+    const std::string size = std::to_string(summary->width) + "x" + std::to_string(summary->height);
+    if (summary->distinctColours < 2) {
+        engine::Log::error("[App] " + _options.checkImage + " (" + size + ") is blank: a single colour");
+        return 1;
+    }
+    engine::Log::info("[App] " + _options.checkImage + " (" + size + ") has " +
+                      std::to_string(summary->distinctColours) + " colours");
+    return 0;
+}
+
 bool Application::Finish() {
     bool ok = true;
+    if (!_options.screenshot.empty()) ok = _platform->render().screenshot(_options.screenshot) && ok;
     _report.SetGameSeconds(_engine->time().time());
     if (!_options.report.empty()) ok = _report.Write(_options.report) && ok;
     return ok;

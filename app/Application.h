@@ -30,6 +30,8 @@ class Application {
     RunReport& Report() { return _report; }
 
   private:
+    // --check-image: a tool run that opens no window and starts no engine.
+    int CheckImage() const;
     bool RunLoop();
     bool Finish();
 

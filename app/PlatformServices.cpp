@@ -7,9 +7,11 @@
 #include "engine/audio/AudioDeviceBinding.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/TouchInput.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Storage.h"
+#include "engine/render/RenderDevice.h"
 
 namespace app {
 
@@ -39,12 +41,34 @@ PlatformServices::PlatformServices(engine::Engine& engine, const AppOptions& opt
     _audio = std::make_unique<engine::AudioDevice>(audio);
     _audioBinding = std::make_unique<engine::AudioDeviceBinding>(engine, *_audio);
 
+    engine::RenderDevice::Options render;
+    render.headless = options.headless;
+    render.width = options.width;
+    render.height = options.height;
+    render.fullscreen = options.fullscreen;
+    // Read-back of every frame only when the run has no known last frame to capture.
+    render.captureFrames = !options.screenshot.empty() && !options.frames;
+    _render = std::make_unique<engine::RenderDevice>(render);
+    if (!_render->ok()) _ok = false;  // the device has said why
+    _touch = std::make_unique<engine::TouchInput>();
+    SyncScreen();
+
     engine.services().provide<engine::Storage>(_storage.get());
     engine.services().provide<engine::Preferences>(_preferences.get());
     engine.services().provide<engine::Resources>(_resources.get());
+    engine.services().provide<engine::RenderDevice>(_render.get());
+    engine.services().provide<engine::TouchInput>(_touch.get());
+}
+
+void PlatformServices::SyncScreen() {
+    _render->fillScreen(_engine.screen());
+    // The device reports pixels only; window points equal pixels on the desktop platforms we run on.
+    _touch->setScreen(_render->width(), _render->height(), _render->width(), _render->height());
 }
 
 PlatformServices::~PlatformServices() {
+    _engine.services().provide<engine::TouchInput>(nullptr);
+    _engine.services().provide<engine::RenderDevice>(nullptr);
     _engine.services().provide<engine::Resources>(nullptr);
     _engine.services().provide<engine::Preferences>(nullptr);
     _engine.services().provide<engine::Storage>(nullptr);

@@ -9,14 +9,17 @@ class AudioDevice;
 class AudioDeviceBinding;
 class Engine;
 class Preferences;
+class RenderDevice;
 class Resources;
 class Storage;
+class TouchInput;
 }  // namespace engine
 
 namespace app {
 
 // The platform facilities one run hands to the engine: where saves go, where assets come from, the
-// preferences store and the sound output. Created from the command line, provided to the engine as
+// preferences store, the sound output, the render target (window or off-screen surface) and the touch
+// list. Created from the command line, provided to the engine as
 // services for as long as this object lives, and withdrawn again before the engine goes away.
 class PlatformServices {
   public:
@@ -25,11 +28,17 @@ class PlatformServices {
     PlatformServices(const PlatformServices&) = delete;
     PlatformServices& operator=(const PlatformServices&) = delete;
 
-    // False (logged) when something the command line named explicitly is unusable, e.g. a missing
-    // --assets-dir; the run should not go on pretending it used it.
+    // False (logged) when there is nothing to draw on, or when something the command line named
+    // explicitly is unusable (e.g. a missing --assets-dir): the run should not go on pretending.
     bool ok() const { return _ok; }
 
+    // Copies the render target's size into the engine's screen and the touch input; call each frame
+    // because the window may have been resized.
+    void SyncScreen();
+
     engine::Storage& storage() { return *_storage; }
+    engine::RenderDevice& render() { return *_render; }
+    engine::TouchInput& touch() { return *_touch; }
     // Null when no assets directory could be found.
     engine::Resources* resources() { return _resources.get(); }
 
@@ -41,6 +50,8 @@ class PlatformServices {
     std::unique_ptr<engine::Resources> _resources;
     std::unique_ptr<engine::AudioDevice> _audio;
     std::unique_ptr<engine::AudioDeviceBinding> _audioBinding;
+    std::unique_ptr<engine::RenderDevice> _render;
+    std::unique_ptr<engine::TouchInput> _touch;
 };
 
 }  // namespace app
