@@ -190,26 +190,32 @@ std::shared_ptr<const AudioClip> MusicRecipes::theme(const std::string& name) {
     };
     for (const Note& n : melody) mallet(s, n.beat * kBeat, n.pitch, 0.3f, 0.35f + 0.25f * n.beats);
 
-    for (int bar = 0; bar < kThemeBeats / 4; ++bar) {
-        const Chord& chord = chords[static_cast<std::size_t>(bar) % chords.size()];
+    // The backing (pad, bass, drums) is the same four bars twice: render it once and lay it down twice.
+    Synth backing(recipeSeed(name + "/backing"));
+    for (int bar = 0; bar < 4; ++bar) {
+        const Chord& chord = chords[static_cast<std::size_t>(bar)];
         const float barStart = static_cast<float>(bar * 4) * kBeat;
-        for (float tone : chord.tones) pad(s, barStart, tone, 4.0f * kBeat, 0.05f);
+        for (float tone : chord.tones) pad(backing, barStart, tone, 4.0f * kBeat, 0.05f);
         // Root on the downbeat, the fifth on beat three, a light octave push before the next bar.
-        bass(s, barStart, chord.root, 0.45f);
-        bass(s, barStart + 2.0f * kBeat, chord.root + 7.0f, 0.35f);
-        bass(s, barStart + 3.5f * kBeat, chord.root + 12.0f, 0.25f);
-        // The second half gets a soft arpeggio as a lift.
-        if (bar >= 4) {
-            for (int step = 0; step < 8; ++step) {
-                const float note = chord.tones[static_cast<std::size_t>(step) % 3] + 12.0f;
-                s.pluck(barStart + static_cast<float>(step) * 0.5f * kBeat, Synth::midi(note), 0.08f, 0.4f, 0.6f);
-            }
-        }
+        bass(backing, barStart, chord.root, 0.45f);
+        bass(backing, barStart + 2.0f * kBeat, chord.root + 7.0f, 0.35f);
+        bass(backing, barStart + 3.5f * kBeat, chord.root + 12.0f, 0.25f);
         for (int beat = 0; beat < 4; ++beat) {
             const float at = barStart + static_cast<float>(beat) * kBeat;
-            if (beat % 2 == 0) kick(s, at, 0.5f);
-            else snare(s, at, 0.2f);
-            hat(s, at + 0.5f * kBeat, beat % 2 == 0 ? 0.1f : 0.14f);
+            if (beat % 2 == 0) kick(backing, at, 0.5f);
+            else snare(backing, at, 0.2f);
+            hat(backing, at + 0.5f * kBeat, beat % 2 == 0 ? 0.1f : 0.14f);
+        }
+    }
+    s.mix(backing, 0.0f);
+    s.mix(backing, 16.0f * kBeat);
+    // The second half gets a soft arpeggio as a lift.
+    for (int bar = 4; bar < kThemeBeats / 4; ++bar) {
+        const Chord& chord = chords[static_cast<std::size_t>(bar) % chords.size()];
+        const float barStart = static_cast<float>(bar * 4) * kBeat;
+        for (int step = 0; step < 8; ++step) {
+            const float note = chord.tones[static_cast<std::size_t>(step) % 3] + 12.0f;
+            s.pluck(barStart + static_cast<float>(step) * 0.5f * kBeat, Synth::midi(note), 0.08f, 0.4f, 0.6f);
         }
     }
     // Ringing tails of the last bar land on the first, so the loop seam is inaudible.

@@ -225,6 +225,12 @@ void Synth::crackle(float start, float duration, float density, float amp, float
     }
 }
 
+void Synth::mix(const Synth& other, float start, float gain) {
+    const std::size_t first = indexOf(start);
+    reserve(first + other.buffer_.size());
+    for (std::size_t i = 0; i < other.buffer_.size(); ++i) buffer_[first + i] += other.buffer_[i] * gain;
+}
+
 void Synth::echo(float delay, float feedback, float mix) {
     const std::size_t d = std::max<std::size_t>(1, indexOf(delay));
     const float fb = std::clamp(feedback, 0.0f, 0.95f);

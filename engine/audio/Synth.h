@@ -79,6 +79,9 @@ public:
     // Sparse random clicks, band-passed around cutoff: fire crackle, gravel, sparks.
     void crackle(float start, float duration, float density, float amp, float cutoff);
 
+    // Adds another synth's buffer starting at start seconds: a part rendered once and repeated.
+    void mix(const Synth& other, float start, float gain = 1.0f);
+
     // Feedback delay over the whole buffer; the buffer grows to hold the tail.
     void echo(float delay, float feedback, float mix);
     // Soft clipping of the buffer normalised to full scale; drive > 1 adds grit.
