@@ -209,8 +209,11 @@ void Synth::partials(float start, float freq, float amp, const std::vector<Parti
 void Synth::crackle(float start, float duration, float density, float amp, float cutoff) {
     const int count = static_cast<int>(density * duration);
     for (int c = 0; c < count; ++c) {
-        const float at = start + random_.uniform() * duration;
-        const float strength = amp * (0.2f + 0.8f * random_.uniform() * random_.uniform());
+        const float u = random_.uniform();
+        const float at = start + u * duration;
+        // Clicks thin out and soften towards the end, like embers or settling debris, instead of stopping dead.
+        const float fade = (1.0f - u) * std::sqrt(1.0f - u);
+        const float strength = amp * fade * (0.2f + 0.8f * random_.uniform() * random_.uniform());
         const float tau = random_.range(0.0008f, 0.004f);
         const std::size_t first = indexOf(at);
         const std::size_t n = indexOf(tau * 5.0f);

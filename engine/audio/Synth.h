@@ -76,7 +76,7 @@ public:
     void pluck(float start, float freq, float amp, float decay, float brightness);
     // Struck bar or bell: a sum of sine partials, each with its own decay.
     void partials(float start, float freq, float amp, const std::vector<Partial>& partials);
-    // Sparse random clicks, band-passed around cutoff: fire crackle, gravel, sparks.
+    // Sparse random clicks, band-passed around cutoff, fading over duration: fire crackle, gravel, sparks.
     void crackle(float start, float duration, float density, float amp, float cutoff);
 
     // Adds another synth's buffer starting at start seconds: a part rendered once and repeated.
