@@ -80,6 +80,8 @@ bool Application::RunLoop() {
             _options.headless ? _options.fixedDt : std::chrono::duration<double>(start - previous).count();
         previous = start;
 
+        _platform->PumpEvents();
+        if (engine.quitRequested()) break;  // the window was closed
         _platform->SyncScreen();
         if (script) script->apply(frame, touch);
         touch.beginFrame();
@@ -96,6 +98,8 @@ bool Application::RunLoop() {
             {timings.update, timings.physics, MsBetween(renderStart, end), MsBetween(start, end)});
         if (engine.quitRequested()) break;
     }
+    // Components save and tidy up here, before the report reads the state they leave.
+    engine.notifyQuit();
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioDeviceBinding.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/PlatformEvents.h"
 #include "engine/input/TouchInput.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"
@@ -51,6 +52,7 @@ PlatformServices::PlatformServices(engine::Engine& engine, const AppOptions& opt
     _render = std::make_unique<engine::RenderDevice>(render);
     if (!_render->ok()) _ok = false;  // the device has said why
     _touch = std::make_unique<engine::TouchInput>();
+    _events = std::make_unique<engine::PlatformEvents>(engine, *_touch);
     SyncScreen();
 
     engine.services().provide<engine::Storage>(_storage.get());
@@ -58,6 +60,10 @@ PlatformServices::PlatformServices(engine::Engine& engine, const AppOptions& opt
     engine.services().provide<engine::Resources>(_resources.get());
     engine.services().provide<engine::RenderDevice>(_render.get());
     engine.services().provide<engine::TouchInput>(_touch.get());
+}
+
+void PlatformServices::PumpEvents() {
+    _events->pump();
 }
 
 void PlatformServices::SyncScreen() {

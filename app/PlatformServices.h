@@ -8,6 +8,7 @@ namespace engine {
 class AudioDevice;
 class AudioDeviceBinding;
 class Engine;
+class PlatformEvents;
 class Preferences;
 class RenderDevice;
 class Resources;
@@ -36,6 +37,9 @@ class PlatformServices {
     // because the window may have been resized.
     void SyncScreen();
 
+    // Hands the window's pending events (pointer, focus, close) to the engine and the touch input.
+    void PumpEvents();
+
     engine::Storage& storage() { return *_storage; }
     engine::RenderDevice& render() { return *_render; }
     engine::TouchInput& touch() { return *_touch; }
@@ -52,6 +56,7 @@ class PlatformServices {
     std::unique_ptr<engine::AudioDeviceBinding> _audioBinding;
     std::unique_ptr<engine::RenderDevice> _render;
     std::unique_ptr<engine::TouchInput> _touch;
+    std::unique_ptr<engine::PlatformEvents> _events;
 };
 
 }  // namespace app
