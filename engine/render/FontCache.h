@@ -1,0 +1,77 @@
+#pragma once
+#include <filesystem>
+#include <glm/vec2.hpp>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class Texture;
+class TextureCache;
+
+enum class FontStyle { Regular = 0, Bold = 1, Oblique = 2, BoldOblique = 3 };
+// How the lines of a multi-line text sit relative to each other.
+enum class TextAlign { Left = 0, Center = 1, Right = 2 };
+
+// Text through SDL2_ttf with the DejaVu Sans family, found at run time (the directory can be
+// overridden; a style whose file is missing falls back to regular). Rendered strings are kept as
+// white textures in a least-recently-used cache, so colour and alpha cost nothing per frame: they are
+// applied as the vertex colour when the text is drawn. Sizes are in pixels.
+// Without any usable font, text draws nothing and measures zero (logged once).
+class FontCache {
+  public:
+    static constexpr const char* DEFAULT_DIRECTORY = "/usr/share/fonts/truetype/dejavu";
+    static constexpr std::size_t DEFAULT_CAPACITY = 256;
+    static constexpr int MAX_PIXEL_SIZE = 512;
+
+    // directory empty: the DEFAULT_DIRECTORY (then other usual install places).
+    explicit FontCache(TextureCache& textures, std::filesystem::path directory = {});
+    ~FontCache();
+    FontCache(const FontCache&) = delete;
+    FontCache& operator=(const FontCache&) = delete;
+
+    // Closes open fonts and drops cached text; the next use opens fonts from the new place.
+    void setDirectory(std::filesystem::path directory);
+    // Whether the regular face can be opened (a quick way to know text will show).
+    bool available();
+
+    // The white texture of text (lines split at '\n'; wrapped at wrapWidth pixels when > 0). Null for
+    // empty text or when no font can be used.
+    std::shared_ptr<Texture> text(std::string_view text, FontStyle style, int pixelSize, int wrapWidth = 0,
+                                  TextAlign align = TextAlign::Left);
+    // Size in pixels the text takes when drawn (as text() would render it).
+    glm::ivec2 measure(std::string_view text, FontStyle style, int pixelSize, int wrapWidth = 0);
+    // Distance between baselines of consecutive lines.
+    int lineHeight(FontStyle style, int pixelSize);
+
+    void setCapacity(std::size_t capacity);
+    std::size_t cachedCount() const { return entries_.size(); }
+
+  private:
+    struct Entry {
+        std::string key;
+        std::shared_ptr<Texture> texture;
+    };
+    TTF_Font* font(FontStyle style, int pixelSize);
+    std::filesystem::path fileFor(FontStyle style);
+    void closeFonts();
+    void trim();
+
+    TextureCache& textures_;
+    std::filesystem::path directory_;
+    bool ttfReady_ = false;
+    std::map<std::pair<int, int>, TTF_Font*> fonts_;  // (style, size) → font, null when unusable
+    std::list<Entry> entries_;                        // most recently used first
+    std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+    std::unordered_set<std::string> reported_;
+    std::size_t capacity_ = DEFAULT_CAPACITY;
+};
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/render/MeshRenderer.h"
+
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+MeshRenderer::MeshRenderer(const MeshRenderer& other)
+    : Cloneable<MeshRenderer, Renderer>(other), mesh_(other.mesh_), material_(other.material_) {}
+
+void MeshRenderer::setSharedMaterial(std::shared_ptr<Material> material) {
+    material_ = std::move(material);
+    ownsMaterial_ = false;
+}
+
+Material& MeshRenderer::material() {
+    if (!ownsMaterial_) {
+        material_ = material_ ? std::make_shared<Material>(*material_) : std::make_shared<Material>();
+        ownsMaterial_ = true;
+    }
+    return *material_;
+}
+
+float MeshRenderer::drawOrder() const {
+    return material_ ? material_->getFloat(Material::DRAW_ORDER, 0.f) : 0.f;
+}
+
+std::shared_ptr<Texture> MeshRenderer::resolve(RenderContext& context, const Material::TextureSlot& slot,
+                                               float pixels) const {
+    if (slot.texture) return slot.texture;
+    if (slot.resource.empty() || !context.textures()) return nullptr;
+    return context.textures()->get(slot.resource, static_cast<int>(std::clamp(pixels, 1.f, 1e5f)));
+}
+
+void MeshRenderer::render(RenderContext& context, const CameraView& view) {
+    if (mesh_.empty()) return;
+    if (!material_) material_ = std::make_shared<Material>();  // drawn as plain vertex colours
+    const Material& mat = *material_;
+    const float fade = mat.getFloat(Material::FADE, 1.f);
+    Color tint = mat.color();
+    tint.a *= fade;
+    if (!(tint.a > 0.f)) return;
+
+    const glm::mat4 m = transform().localToWorldMatrix();
+    const std::size_t n = mesh_.vertices.size();
+    const bool hasUv = mesh_.uvs.size() == n, hasColor = mesh_.colors.size() == n;
+    world_.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        world_[i] = {glm::vec3(m * glm::vec4(mesh_.vertices[i], 1.f)),
+                     hasColor ? mesh_.colors[i] * tint : tint, hasUv ? mesh_.uvs[i] : glm::vec2(0.f)};
+    projected_.clear();
+    const Rect bounds = RenderContext::projectTriangles(view, world_, mesh_.triangles, projected_);
+    if (projected_.empty()) return;
+    const float pixels = std::max(bounds.width, bounds.height);
+
+    context.drawTriangles(resolve(context, mat.getTexture(Material::MAIN_TEXTURE), pixels).get(), projected_);
+
+    const Material::TextureSlot second = mat.getTexture(Material::SECOND_TEXTURE);
+    if (second.empty()) return;
+    const glm::vec2 offset(mat.getVector(Material::SECOND_OFFSET));
+    const glm::vec2 tiling(mat.getVector(Material::SECOND_TILING, glm::vec4(1.f, 1.f, 0.f, 0.f)));
+    const float shown = std::max(std::min(std::abs(tiling.x), std::abs(tiling.y)), 1e-3f);
+    std::shared_ptr<Texture> overlay = resolve(context, second, pixels / shown);
+    if (!overlay) return;
+    // The overlay is not tinted by the body colour, only faded with it.
+    const Color overlayColor(1.f, 1.f, 1.f, tint.a);
+    for (Vertex2D& v : projected_) {
+        const glm::vec2 uvUp(v.uv.x, 1.f - v.uv.y);
+        const glm::vec2 uv2 = uvUp * tiling + offset;
+        v.uv = {uv2.x, 1.f - uv2.y};
+        v.color = overlayColor;
+    }
+    context.drawTriangles(overlay.get(), projected_);
+}
+
+}  // namespace engine

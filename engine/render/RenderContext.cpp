@@ -1,0 +1,304 @@
+#include "engine/render/RenderContext.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/render/CameraView.h"
+#include "engine/render/FontCache.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+namespace {
+
+// Beyond this many pixels from the target a vertex is a sign of broken geometry, and the software
+// rasteriser's fixed-point maths would overflow on it.
+constexpr float kMaxCoordinate = 1 << 22;
+
+bool usable(const glm::vec2& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::abs(p.x) < kMaxCoordinate &&
+           std::abs(p.y) < kMaxCoordinate;
+}
+
+SDL_Vertex toSdl(const Vertex2D& v) {
+    return {{v.position.x, v.position.y},
+            {Color::toByte(v.color.r), Color::toByte(v.color.g), Color::toByte(v.color.b),
+             Color::toByte(v.color.a)},
+            {v.uv.x, v.uv.y}};
+}
+
+WorldVertex lerpVertex(const WorldVertex& a, const WorldVertex& b, float t) {
+    return {a.position + (b.position - a.position) * t, Color::lerp(a.color, b.color, t),
+            a.uv + (b.uv - a.uv) * t};
+}
+
+}  // namespace
+
+// Conversion buffers, kept across calls so a frame does not allocate per draw.
+struct RenderContext::Scratch {
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+RenderContext::RenderContext(SDL_Renderer* renderer, TextureCache* textures, FontCache* fonts, int width,
+                             int height)
+    : renderer_(renderer),
+      textures_(textures),
+      fonts_(fonts),
+      width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      scratch_(std::make_unique<Scratch>()) {}
+
+RenderContext::~RenderContext() {
+    if (renderer_ && !clips_.empty()) SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void RenderContext::drawTriangles(const Texture* texture, std::span<const Vertex2D> vertices,
+                                  std::span<const int> indices) {
+    if (!renderer_ || vertices.empty() || clippedAway()) return;
+    SDL_Texture* sdlTexture = nullptr;
+    if (texture) {
+        sdlTexture = texture->sdl();
+        if (!sdlTexture) return;  // released with its renderer
+    }
+    Scratch& s = *scratch_;
+    s.vertices.clear();
+    s.indices.clear();
+    s.vertices.reserve(vertices.size());
+    for (const Vertex2D& v : vertices) s.vertices.push_back(toSdl(v));
+    const int n = static_cast<int>(vertices.size());
+    const std::size_t count =
+        indices.empty() ? vertices.size() - vertices.size() % 3 : indices.size() - indices.size() % 3;
+    for (std::size_t t = 0; t < count; t += 3) {
+        int tri[3];
+        bool ok = true;
+        for (int k = 0; k < 3; ++k) {
+            tri[k] = indices.empty() ? static_cast<int>(t) + k : indices[t + static_cast<std::size_t>(k)];
+            ok = ok && tri[k] >= 0 && tri[k] < n &&
+                 usable(vertices[static_cast<std::size_t>(tri[k])].position);
+        }
+        if (ok) s.indices.insert(s.indices.end(), tri, tri + 3);
+    }
+    if (s.indices.empty()) return;
+    if (SDL_RenderGeometry(renderer_, sdlTexture, s.vertices.data(), n, s.indices.data(),
+                           static_cast<int>(s.indices.size())) == 0) {
+        ++drawCalls_;
+        triangles_ += static_cast<int>(s.indices.size() / 3);
+    }
+}
+
+void RenderContext::fillRect(const Rect& r, const Color& color) {
+    const Vertex2D v[4] = {{{r.x, r.y}, color, {0, 0}},
+                           {{r.xMax(), r.y}, color, {1, 0}},
+                           {{r.xMax(), r.yMax()}, color, {1, 1}},
+                           {{r.x, r.yMax()}, color, {0, 1}}};
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    drawTriangles(nullptr, v, kQuad);
+}
+
+void RenderContext::fillRoundedRect(const Rect& r, float radius, const Color& color) {
+    if (r.empty()) return;
+    radius = std::clamp(radius, 0.f, std::min(r.width, r.height) * 0.5f);
+    std::shared_ptr<Texture> disc =
+        textures_ && radius >= 0.5f ? textures_->circle(static_cast<int>(std::ceil(radius * 2.f))) : nullptr;
+    if (!disc) {
+        fillRect(r, color);
+        return;
+    }
+    // Nine patches of one disc texture: the corners are its quarters, the edges stretch its middle
+    // row or column (keeping the anti-aliased rim), the centre samples its opaque middle.
+    const float xs[4] = {r.x, r.x + radius, r.xMax() - radius, r.xMax()};
+    const float ys[4] = {r.y, r.y + radius, r.yMax() - radius, r.yMax()};
+    const float us[4] = {0.f, 0.5f, 0.5f, 1.f};
+    Vertex2D v[16];
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i) v[j * 4 + i] = {{xs[i], ys[j]}, color, {us[i], us[j]}};
+    int idx[54];
+    int k = 0;
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            const int a = j * 4 + i;
+            const int quad[6] = {a, a + 1, a + 5, a, a + 5, a + 4};
+            for (int q : quad) idx[k++] = q;
+        }
+    drawTriangles(disc.get(), v, idx);
+}
+
+void RenderContext::fillCircle(const glm::vec2& centre, float radius, const Color& color) {
+    if (!(radius > 0.f)) return;
+    std::shared_ptr<Texture> disc =
+        textures_ ? textures_->circle(static_cast<int>(std::ceil(radius * 2.f))) : nullptr;
+    const Rect dst{centre.x - radius, centre.y - radius, radius * 2.f, radius * 2.f};
+    if (disc)
+        drawTexture(disc.get(), dst, color);
+    else
+        fillRect(dst, color);
+}
+
+void RenderContext::drawLine(const glm::vec2& from, const glm::vec2& to, float width, const Color& color) {
+    const glm::vec2 d = to - from;
+    const float len = glm::length(d);
+    if (!(len > 0.f) || !(width > 0.f)) return;
+    const glm::vec2 n = glm::vec2(-d.y, d.x) / len * (width * 0.5f);
+    const Vertex2D v[4] = {
+        {from + n, color, {}}, {to + n, color, {}}, {to - n, color, {}}, {from - n, color, {}}};
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    drawTriangles(nullptr, v, kQuad);
+}
+
+void RenderContext::fillPolygon(std::span<const glm::vec2> points, const Color& color) {
+    if (points.size() < 3) return;
+    std::vector<Vertex2D> v;
+    v.reserve(points.size());
+    for (const auto& p : points) v.push_back({p, color, {}});
+    std::vector<int> idx;
+    idx.reserve((points.size() - 2) * 3);
+    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
+    drawTriangles(nullptr, v, idx);
+}
+
+void RenderContext::drawTexture(const Texture* texture, const Rect& dst, const Color& tint,
+                                float rotationDegrees, const glm::vec2& pivot, const Rect& uv) {
+    const glm::vec2 origin{dst.x + pivot.x * dst.width, dst.y + pivot.y * dst.height};
+    const glm::vec2 corners[4] = {
+        {dst.x, dst.y}, {dst.xMax(), dst.y}, {dst.xMax(), dst.yMax()}, {dst.x, dst.yMax()}};
+    const glm::vec2 uvs[4] = {{uv.x, uv.y}, {uv.xMax(), uv.y}, {uv.xMax(), uv.yMax()}, {uv.x, uv.yMax()}};
+    const float a = glm::radians(rotationDegrees);
+    const float c = std::cos(a), s = std::sin(a);
+    Vertex2D v[4];
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec2 p = corners[i] - origin;
+        // Pixel rows go down, so a counter-clockwise turn on screen is a clockwise one in these axes.
+        v[i] = {origin + glm::vec2(p.x * c + p.y * s, -p.x * s + p.y * c), tint, uvs[i]};
+    }
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    drawTriangles(texture, v, kQuad);
+}
+
+Rect RenderContext::projectTriangles(const CameraView& view, std::span<const WorldVertex> vertices,
+                                     std::span<const int> indices, std::vector<Vertex2D>& out) {
+    glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    const int n = static_cast<int>(vertices.size());
+    const std::size_t count =
+        indices.empty() ? vertices.size() - vertices.size() % 3 : indices.size() - indices.size() % 3;
+    const auto emit = [&](const WorldVertex& cameraSpace) {
+        const glm::vec2 p = view.cameraToPixel(cameraSpace.position);
+        out.push_back({p, cameraSpace.color, {cameraSpace.uv.x, 1.f - cameraSpace.uv.y}});
+        if (usable(p)) {
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+    };
+    for (std::size_t t = 0; t < count; t += 3) {
+        WorldVertex tri[3];
+        bool ok = true;
+        int inFront = 0, beyond = 0;
+        for (int k = 0; k < 3; ++k) {
+            const int i =
+                indices.empty() ? static_cast<int>(t) + k : indices[t + static_cast<std::size_t>(k)];
+            if (i < 0 || i >= n) {
+                ok = false;
+                break;
+            }
+            tri[k] = vertices[static_cast<std::size_t>(i)];
+            tri[k].position = view.toCamera(tri[k].position);
+            inFront += tri[k].position.z >= view.nearClip;
+            beyond += tri[k].position.z > view.farClip;
+        }
+        if (!ok || inFront == 0 || beyond == 3) continue;
+        if (inFront == 3) {
+            for (const auto& v : tri) emit(v);
+            continue;
+        }
+        // Sutherland–Hodgman against the near plane: a triangle crossing it becomes one or two.
+        WorldVertex poly[4];
+        int m = 0;
+        for (int k = 0; k < 3; ++k) {
+            const WorldVertex& a = tri[k];
+            const WorldVertex& b = tri[(k + 1) % 3];
+            const bool aIn = a.position.z >= view.nearClip, bIn = b.position.z >= view.nearClip;
+            if (aIn) poly[m++] = a;
+            if (aIn != bIn) {
+                const float u = (view.nearClip - a.position.z) / (b.position.z - a.position.z);
+                poly[m++] = lerpVertex(a, b, u);
+            }
+        }
+        for (int k = 1; k + 1 < m; ++k) {
+            emit(poly[0]);
+            emit(poly[k]);
+            emit(poly[k + 1]);
+        }
+    }
+    if (hi.x < lo.x) return {};
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+void RenderContext::drawWorldTriangles(const CameraView& view, const Texture* texture,
+                                       std::span<const WorldVertex> vertices, std::span<const int> indices) {
+    projected_.clear();
+    projectTriangles(view, vertices, indices, projected_);
+    drawTriangles(texture, projected_);
+}
+
+void RenderContext::pushClipRect(const Rect& rect) {
+    clips_.push_back(clips_.empty() ? Rect::intersection(rect, {0.f, 0.f, static_cast<float>(width_),
+                                                                static_cast<float>(height_)})
+                                    : Rect::intersection(rect, clips_.back()));
+    applyClip();
+}
+
+void RenderContext::popClipRect() {
+    if (!clips_.empty()) clips_.pop_back();
+    applyClip();
+}
+
+Rect RenderContext::clipRect() const {
+    return clips_.empty() ? Rect{0.f, 0.f, static_cast<float>(width_), static_cast<float>(height_)}
+                          : clips_.back();
+}
+
+void RenderContext::resetClip() {
+    if (clips_.empty()) return;
+    clips_.clear();
+    applyClip();
+}
+
+bool RenderContext::clippedAway() const {
+    return !clips_.empty() && clips_.back().empty();
+}
+
+void RenderContext::applyClip() {
+    if (!renderer_) return;
+    if (clips_.empty() || clips_.back().empty()) {
+        // SDL reads an empty rectangle as "no clipping"; an empty clip is handled by not drawing.
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const Rect& r = clips_.back();
+    const int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+    const int x1 = static_cast<int>(std::ceil(r.xMax())), y1 = static_cast<int>(std::ceil(r.yMax()));
+    const SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+glm::vec2 RenderContext::drawText(std::string_view text, const TextStyle& style, const glm::vec2& position,
+                                  const glm::vec2& pivot, float rotationDegrees, float scale) {
+    if (!fonts_ || text.empty()) return {0.f, 0.f};
+    std::shared_ptr<Texture> texture =
+        fonts_->text(text, style.font, style.size, style.wrapWidth, style.align);
+    if (!texture) return {0.f, 0.f};
+    const glm::vec2 size = glm::vec2(texture->width(), texture->height()) * scale;
+    const Rect dst{position.x - pivot.x * size.x, position.y - pivot.y * size.y, size.x, size.y};
+    drawTexture(texture.get(), dst, style.color, rotationDegrees, pivot);
+    return size;
+}
+
+glm::vec2 RenderContext::measureText(std::string_view text, const TextStyle& style) const {
+    if (!fonts_) return {0.f, 0.f};
+    return glm::vec2(fonts_->measure(text, style.font, style.size, style.wrapWidth));
+}
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Color.h"
+#include "engine/render/Rect.h"
+#include "engine/render/TextStyle.h"
+#include "engine/render/Vertex.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+struct CameraView;
+class FontCache;
+class Texture;
+class TextureCache;
+
+// Drawing on the render target for one frame: what renderers and overlay passes (the UI's canvases)
+// draw with. Every primitive ends in SDL_RenderGeometry, so everything is tinted, alpha-blended and
+// clipped the same way on the accelerated and the software renderer. Coordinates are target pixels
+// with the origin at the top left; texture coordinates (uv rectangles, Vertex2D) have their origin at
+// the image's top left. Rotations are in degrees, counter-clockwise as seen on screen.
+//
+// Untrusted geometry is tolerated: out-of-range indices and non-finite or absurdly far vertices drop
+// the triangles they belong to.
+class RenderContext {
+  public:
+    RenderContext(SDL_Renderer* renderer, TextureCache* textures, FontCache* fonts, int width, int height);
+    ~RenderContext();
+    RenderContext(const RenderContext&) = delete;
+    RenderContext& operator=(const RenderContext&) = delete;
+
+    SDL_Renderer* sdl() const { return renderer_; }
+    // Null when the owner has none (then textured and text drawing do nothing).
+    TextureCache* textures() const { return textures_; }
+    FontCache* fonts() const { return fonts_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    void fillRect(const Rect& rect, const Color& color);
+    // Corners are anti-aliased quarter discs of the given radius (clamped to half the shorter side).
+    void fillRoundedRect(const Rect& rect, float radius, const Color& color);
+    void fillCircle(const glm::vec2& centre, float radius, const Color& color);
+    void drawLine(const glm::vec2& from, const glm::vec2& to, float width, const Color& color);
+    // A convex polygon (a fan from its first point), in one colour.
+    void fillPolygon(std::span<const glm::vec2> points, const Color& color);
+    // texture into dst, rotated about the pivot (0..1 inside dst); uv picks part of the image and
+    // flips it with a negative width or height. A null texture fills with the tint.
+    void drawTexture(const Texture* texture, const Rect& dst, const Color& tint = Color::white(),
+                     float rotationDegrees = 0.f, const glm::vec2& pivot = {0.5f, 0.5f},
+                     const Rect& uv = {0.f, 0.f, 1.f, 1.f});
+    // Triangles with per-vertex colours and UVs; no indices means consecutive triples.
+    void drawTriangles(const Texture* texture, std::span<const Vertex2D> vertices,
+                       std::span<const int> indices = {});
+
+    // World triangles projected through a camera, clipped at its near plane and dropped beyond its far
+    // plane. Appends target vertices (three per triangle) to out and returns their pixel bounds.
+    static Rect projectTriangles(const CameraView& view, std::span<const WorldVertex> vertices,
+                                 std::span<const int> indices, std::vector<Vertex2D>& out);
+    void drawWorldTriangles(const CameraView& view, const Texture* texture,
+                            std::span<const WorldVertex> vertices, std::span<const int> indices = {});
+
+    // Clipping nests: each rectangle is intersected with the one in force.
+    void pushClipRect(const Rect& rect);
+    void popClipRect();
+    // The clip in force, or the whole target.
+    Rect clipRect() const;
+    // Drops every clip.
+    void resetClip();
+
+    // Draws text with its rectangle's pivot (0..1) at position; returns the drawn size in pixels.
+    glm::vec2 drawText(std::string_view text, const TextStyle& style, const glm::vec2& position,
+                       const glm::vec2& pivot = {0.f, 0.f}, float rotationDegrees = 0.f, float scale = 1.f);
+    glm::vec2 measureText(std::string_view text, const TextStyle& style) const;
+
+    int drawCalls() const { return drawCalls_; }
+    int triangleCount() const { return triangles_; }
+
+  private:
+    struct Scratch;
+    void applyClip();
+    bool clippedAway() const;
+
+    SDL_Renderer* renderer_;
+    TextureCache* textures_;
+    FontCache* fonts_;
+    int width_;
+    int height_;
+    std::vector<Rect> clips_;
+    std::vector<Vertex2D> projected_;
+    std::unique_ptr<Scratch> scratch_;
+    int drawCalls_ = 0;
+    int triangles_ = 0;
+};
+
+}  // namespace engine

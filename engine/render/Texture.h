@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+struct SDL_Texture;
+
+namespace engine {
+
+// An image on the GPU (or in the software renderer), owned: the SDL texture is destroyed with it.
+// Textures belong to the renderer that made them; the cache that made a texture releases it when the
+// renderer goes away, after which sdl() is null and drawing it does nothing, even if game code still
+// holds it.
+class Texture {
+  public:
+    Texture(SDL_Texture* texture, int width, int height, std::string name, bool placeholder = false);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    SDL_Texture* sdl() const { return texture_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    float aspect() const {
+        return height_ > 0 ? static_cast<float>(width_) / static_cast<float>(height_) : 1.f;
+    }
+    const std::string& name() const { return name_; }
+    // The magenta stand-in handed out for an image that could not be loaded.
+    bool isPlaceholder() const { return placeholder_; }
+
+    // Destroys the SDL texture now (its renderer is about to go).
+    void release();
+
+  private:
+    SDL_Texture* texture_;
+    int width_;
+    int height_;
+    std::string name_;
+    bool placeholder_;
+};
+
+}  // namespace engine
