@@ -34,15 +34,19 @@ void SaveMaster::Read(engine::JsonObjectReader& reader) {
     const bool read = reader.readObjects("_saves", saves, [](engine::JsonObjectReader& element, auto& save) {
         std::string type;
         element.require("type");
-        element.read("type", type);
+        if (!element.read("type", type)) return;
         save = SaveDataTypes::Create(type);
         if (!save) {
-            element.fail("type", "unknown save record class \"" + type + "\"");
+            // The other records still load; the game asking for this one is told it is missing.
+            engine::Log::error("[Save] Unknown save record \"" + type + "\" in " + FILENAME + ", skipped");
             return;
         }
         save->Read(element, SaveData::ReadSource::AuthoredAsset);
     });
-    if (read) _saves = std::move(saves);
+    if (!read) return;
+    std::erase(saves, nullptr);
+    _saves = std::move(saves);
+    _fastSaveAccess.clear();
 }
 
 }  // namespace BrannicTools::Core::Save

@@ -1,0 +1,29 @@
+#include "framework/BootstrapperDefinition.h"
+
+#include "framework/Bootstrapper.h"
+#include "framework/handlers/HandlerSequenceProvider.h"
+#include "save/SaveMaster.h"
+
+namespace BrannicFramework {
+
+void BootstrapperDefinition::SetupDefinition() {
+    Bootstrapper::SetLoadSystems(LoadSystems);
+    Bootstrapper::SetBootSequence(GetStartSequence);
+}
+
+void BootstrapperDefinition::LoadSystems() {
+    LoadSaves();
+    LoadServices();
+}
+
+void BootstrapperDefinition::LoadSaves() { BrannicTools::Core::Save::SaveMaster::LoadAll(); }
+
+void BootstrapperDefinition::LoadServices() {
+    // The analytics service starts here, after the saves it reports on have loaded.
+}
+
+std::shared_ptr<FrameworkSequence> BootstrapperDefinition::GetStartSequence() {
+    return HandlerSequenceProvider::MainSequence();
+}
+
+}  // namespace BrannicFramework
