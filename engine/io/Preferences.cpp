@@ -1,13 +1,12 @@
 #include "engine/io/Preferences.h"
 
-#include <SDL.h>
-
 #include <cfloat>
 #include <cmath>
 #include <limits>
 #include <system_error>
 #include <utility>
 
+#include "engine/io/IoLog.h"
 #include "engine/io/JsonCodec.h"
 
 namespace engine {
@@ -45,8 +44,8 @@ void Preferences::setInt(std::string_view key, int value) {
 
 void Preferences::setFloat(std::string_view key, float value) {
     if (!std::isfinite(value)) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "[Preferences] refused a non-finite value for %.*s",
-                     static_cast<int>(key.size()), key.data());
+        IoLog::error("[Preferences] refused a non-finite value for %.*s", static_cast<int>(key.size()),
+                     key.data());
         return;
     }
     _values.insert_or_assign(std::string(key), value);
@@ -96,8 +95,8 @@ void Preferences::reload() {
         aside += ".corrupt";
         std::error_code ec;
         fs::rename(path, aside, ec);
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "[Preferences] %s is corrupt (%s); starting empty%s%s",
-                     path.c_str(), error.c_str(), ec ? ", could not keep a copy: " : ", kept as ",
+        IoLog::error("[Preferences] %s is corrupt (%s); starting empty%s%s", path.c_str(), error.c_str(),
+                     ec ? ", could not keep a copy: " : ", kept as ",
                      ec ? ec.message().c_str() : aside.c_str());
         return;
     }
@@ -119,8 +118,8 @@ void Preferences::reload() {
             _values.emplace(key, value.get<std::string>());
             continue;
         }
-        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "[Preferences] %s: skipped %s, not an int, float or string",
-                    path.c_str(), key.c_str());
+        IoLog::warning("[Preferences] %s: skipped %s, not an int, float or string", path.c_str(),
+                       key.c_str());
     }
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/io/IoLog.h"
 #include "engine/io/TextFile.h"
 
 namespace engine {
@@ -26,8 +27,7 @@ bool isRegularFile(const fs::path& path) {
 }
 
 void logRejected(std::string_view what, std::string_view name) {
-    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION,
-                 "[Resources] rejected %.*s \"%.*s\": it must stay inside the assets",
+    IoLog::error("[Resources] rejected %.*s \"%.*s\": it must stay inside the assets",
                  static_cast<int>(what.size()), what.data(), static_cast<int>(name.size()), name.data());
 }
 
@@ -44,14 +44,13 @@ std::optional<fs::path> Resources::locateRoot(const std::optional<fs::path>& ove
         // An explicit choice that does not exist is a mistake worth stopping on, not something to paper over
         // with whatever assets happen to be found elsewhere.
         if (isDirectory(*overrideDir)) return *overrideDir;
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "[Resources] assets directory %s does not exist",
-                     overrideDir->c_str());
+        IoLog::error("[Resources] assets directory %s does not exist", overrideDir->c_str());
         return std::nullopt;
     }
     if (!executableDir.empty() && isDirectory(executableDir / "assets")) return executableDir / "assets";
     if (isDirectory(sourceAssetsDir)) return sourceAssetsDir;
-    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "[Resources] no assets directory next to %s or at %s",
-                 executableDir.c_str(), sourceAssetsDir.c_str());
+    IoLog::error("[Resources] no assets directory next to %s or at %s", executableDir.c_str(),
+                 sourceAssetsDir.c_str());
     return std::nullopt;
 }
 
@@ -134,9 +133,8 @@ std::optional<fs::path> Resources::findByName(std::string_view folder, std::stri
         return da != db ? da < db : a < b;
     });
     if (matches.size() > 1) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "[Resources] %zu files are named %.*s under %s; using %s",
-                    matches.size(), static_cast<int>(name.size()), name.data(), dir.c_str(),
-                    matches.front().c_str());
+        IoLog::warning("[Resources] %zu files are named %.*s under %s; using %s", matches.size(),
+                       static_cast<int>(name.size()), name.data(), dir.c_str(), matches.front().c_str());
     }
     return matches.front();
 }

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/io/IoLog.h"
 #include "engine/io/TextFile.h"
 
 namespace engine {
@@ -17,8 +18,7 @@ fs::path Storage::defaultDataDir() {
     if (pref == nullptr) {
         // Without a home directory there is nowhere better; the working directory at least keeps the run
         // going.
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION,
-                     "[Storage] no per-user data directory (%s); using the current one", SDL_GetError());
+        IoLog::error("[Storage] no per-user data directory (%s); using the current one", SDL_GetError());
         std::error_code ec;
         fs::path current = fs::current_path(ec);
         return ec ? fs::path(".") : current;
@@ -54,8 +54,7 @@ bool Storage::remove(const fs::path& path) const {
     std::error_code ec;
     fs::remove(target, ec);
     if (ec) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "[Storage] cannot delete %s: %s", target.c_str(),
-                     ec.message().c_str());
+        IoLog::error("[Storage] cannot delete %s: %s", target.c_str(), ec.message().c_str());
         return false;
     }
     return true;
@@ -72,7 +71,7 @@ bool Storage::createDirectories(const fs::path& dir) const {
     fs::create_directories(target, ec);
     std::error_code statError;
     if (fs::is_directory(target, statError)) return true;
-    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "[Storage] cannot create directory %s: %s", target.c_str(),
+    IoLog::error("[Storage] cannot create directory %s: %s", target.c_str(),
                  ec ? ec.message().c_str() : "a file is in the way");
     return false;
 }

@@ -1,6 +1,5 @@
 #include "engine/io/TextFile.h"
 
-#include <SDL.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -10,6 +9,8 @@
 #include <charconv>
 #include <cstring>
 #include <system_error>
+
+#include "engine/io/IoLog.h"
 
 namespace engine {
 
@@ -45,8 +46,7 @@ bool ensureParentDirectory(const fs::path& path) {
     if (fs::is_directory(dir, ec)) return true;
     fs::create_directories(dir, ec);
     if (ec) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "[Storage] cannot create directory %s: %s", dir.c_str(),
-                     ec.message().c_str());
+        IoLog::error("[Storage] cannot create directory %s: %s", dir.c_str(), ec.message().c_str());
         return false;
     }
     return true;
@@ -58,13 +58,11 @@ void syncDirectory(const fs::path& dir) {
     const fs::path target = dir.empty() ? fs::path(".") : dir;
     const int fd = ::open(target.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "[Storage] cannot open directory %s to sync it: %s",
-                    target.c_str(), errorText(errno));
+        IoLog::warning("[Storage] cannot open directory %s to sync it: %s", target.c_str(), errorText(errno));
         return;
     }
     if (::fsync(fd) != 0 && errno != EINVAL) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "[Storage] cannot sync directory %s: %s", target.c_str(),
-                    errorText(errno));
+        IoLog::warning("[Storage] cannot sync directory %s: %s", target.c_str(), errorText(errno));
     }
     ::close(fd);
 }
@@ -81,20 +79,18 @@ std::optional<std::string> TextFile::read(const fs::path& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno != ENOENT) {
-            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "[Storage] cannot open %s: %s", path.c_str(),
-                         errorText(errno));
+            IoLog::error("[Storage] cannot open %s: %s", path.c_str(), errorText(errno));
         }
         return std::nullopt;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "[Storage] %s is not a readable regular file",
-                     path.c_str());
+        IoLog::error("[Storage] %s is not a readable regular file", path.c_str());
         ::close(fd);
         return std::nullopt;
     }
     if (static_cast<unsigned long long>(info.st_size) > kMaxReadBytes) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "[Storage] %s is too large (%lld bytes)", path.c_str(),
+        IoLog::error("[Storage] %s is too large (%lld bytes)", path.c_str(),
                      static_cast<long long>(info.st_size));
         ::close(fd);
         return std::nullopt;
@@ -107,15 +103,13 @@ std::optional<std::string> TextFile::read(const fs::path& path) {
         if (got == 0) break;
         if (got < 0) {
             if (errno == EINTR) continue;
-            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "[Storage] cannot read %s: %s", path.c_str(),
-                         errorText(errno));
+            IoLog::error("[Storage] cannot read %s: %s", path.c_str(), errorText(errno));
             ::close(fd);
             return std::nullopt;
         }
         // The size check above can be outrun by a file that grows while we read it.
         if (text.size() + static_cast<std::size_t>(got) > kMaxReadBytes) {
-            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "[Storage] %s grew too large while reading",
-                         path.c_str());
+            IoLog::error("[Storage] %s grew too large while reading", path.c_str());
             ::close(fd);
             return std::nullopt;
         }
@@ -129,15 +123,13 @@ bool TextFile::write(const fs::path& path, std::string_view text) {
     if (!ensureParentDirectory(path)) return false;
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "[Storage] cannot open %s for writing: %s", path.c_str(),
-                     errorText(errno));
+        IoLog::error("[Storage] cannot open %s for writing: %s", path.c_str(), errorText(errno));
         return false;
     }
     const bool written = writeAll(fd, text);
     const int writeError = errno;
     if (::close(fd) != 0 || !written) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "[Storage] cannot write %s: %s", path.c_str(),
-                     errorText(written ? errno : writeError));
+        IoLog::error("[Storage] cannot write %s: %s", path.c_str(), errorText(written ? errno : writeError));
         return false;
     }
     return true;
@@ -145,8 +137,7 @@ bool TextFile::write(const fs::path& path, std::string_view text) {
 
 bool TextFile::writeAtomic(const fs::path& path, std::string_view text) {
     if (path.filename().empty()) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "[Storage] cannot write %s: not a file path",
-                     path.c_str());
+        IoLog::error("[Storage] cannot write %s: not a file path", path.c_str());
         return false;
     }
     if (!ensureParentDirectory(path)) return false;
@@ -155,14 +146,13 @@ bool TextFile::writeAtomic(const fs::path& path, std::string_view text) {
     temporary += temporarySuffix();
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "[Storage] cannot create temporary %s for %s: %s",
-                     temporary.c_str(), path.c_str(), errorText(errno));
+        IoLog::error("[Storage] cannot create temporary %s for %s: %s", temporary.c_str(), path.c_str(),
+                     errorText(errno));
         return false;
     }
 
     const auto fail = [&](const char* step, int error) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION,
-                     "[Storage] cannot write %s (%s failed: %s); kept the old file", path.c_str(), step,
+        IoLog::error("[Storage] cannot write %s (%s failed: %s); kept the old file", path.c_str(), step,
                      errorText(error));
         ::unlink(temporary.c_str());
         return false;
@@ -225,8 +215,8 @@ std::size_t TextFile::cleanStaleTemporaries(const fs::path& dir) {
         if (fs::remove(it->path(), removeError)) {
             ++removed;
         } else if (removeError) {
-            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "[Storage] cannot remove stale temporary %s: %s",
-                         it->path().c_str(), removeError.message().c_str());
+            IoLog::error("[Storage] cannot remove stale temporary %s: %s", it->path().c_str(),
+                         removeError.message().c_str());
         }
     }
     return removed;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "TempDir.h"
+#include "engine/core/Log.h"
 #include "engine/io/Preferences.h"
 
 namespace engine {
@@ -65,7 +66,9 @@ TEST_F(PreferencesTest, CorruptFileIsSetAsideAndTheStoreStartsEmpty) {
     for (const std::string corrupt : {"{\"AppVersion\": \"1.0\"", "[1, 2]", "\"text\"", "", "\xff\xfe"}) {
         SCOPED_TRACE(corrupt);
         writeFile(corrupt);
+        LogCapture log;
         Preferences prefs = open();
+        EXPECT_TRUE(log.contains("prefs.json is corrupt"));
         EXPECT_FALSE(prefs.hasKey("AppVersion"));
         EXPECT_EQ(Storage(_dir.path()).readText("prefs.json.corrupt"), corrupt);
 

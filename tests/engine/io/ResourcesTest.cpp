@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TempDir.h"
+#include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Storage.h"
 
@@ -56,9 +57,11 @@ TEST_F(ResourcesTest, NamesThatLeaveTheRootAreRejected) {
                                    std::string("data/SaveMaster.json\0/../../secret.txt", 38)};
     for (const std::string& name : escapes) {
         SCOPED_TRACE(name);
+        LogCapture log;
         EXPECT_FALSE(Resources::isSafeName(name));
         EXPECT_FALSE(_resources.find(name));
         EXPECT_FALSE(_resources.readText(name));
+        EXPECT_TRUE(log.contains("[Resources] rejected"));
     }
     EXPECT_FALSE(_resources.findByName("..", "secret"));
     EXPECT_FALSE(_resources.findByName("data/../..", "secret"));

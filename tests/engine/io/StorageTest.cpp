@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <random>
 #include <thread>
 
 #include "TempDir.h"
+#include "engine/core/Log.h"
 #include "engine/io/Storage.h"
 #include "engine/io/TextFile.h"
 
@@ -94,7 +96,9 @@ TEST_F(StorageTest, AtomicWriteIntoAReadOnlyDirectoryFails) {
 
 TEST_F(StorageTest, AtomicWriteOverADirectoryFailsAndCleansUp) {
     ASSERT_TRUE(_storage.writeText("occupied/keep.txt", "kept"));
+    LogCapture log;
     EXPECT_FALSE(_storage.writeAtomic("occupied", "text"));
+    EXPECT_TRUE(log.contains((_dir.path() / "occupied").string())) << "the error must name the file";
     EXPECT_EQ(_storage.readText("occupied/keep.txt"), "kept");
     EXPECT_TRUE(temporariesIn(_dir.path()).empty());
 }
@@ -116,52 +120,81 @@ TEST_F(StorageTest, CleanupRemovesOnlyTemporariesOfDeadWriters) {
 }
 
 // A writer killed at any moment must leave either the old or the new text, whole. The child rewrites a
-// large file with alternating contents in a loop and is killed at a random moment, many times over.
-TEST_F(StorageTest, KilledWriterNeverLeavesATornFile) {
+// large file with alternating contents in a loop and is killed at a random moment, many times over. A kill
+// cannot show what fsync adds (that takes a power cut), so this runs in memory where one is available:
+// on a disk every kill would wait for the child's fsync to finish.
+// Which of the candidates the file holds exactly (-1: neither). Streams through a fixed buffer: the loop
+// below must not allocate megabytes per round, since under AddressSanitizer freed memory is held in
+// quarantine and every fork then copies an ever larger address space.
+int fileHolds(const fs::path& path, const std::string& a, const std::string& b) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return -1;
+    bool isA = true;
+    bool isB = true;
+    std::size_t offset = 0;
+    char buffer[64 * 1024];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0; offset += got) {
+        const std::string_view chunk(buffer, got);
+        isA = isA && a.compare(offset, got, chunk) == 0 && offset + got <= a.size();
+        isB = isB && b.compare(offset, got, chunk) == 0 && offset + got <= b.size();
+    }
+    std::fclose(file);
+    if (isA && offset == a.size()) return 0;
+    if (isB && offset == b.size()) return 1;
+    return -1;
+}
+
+TEST(AtomicWriteTest, KilledWriterNeverLeavesATornFile) {
+    const test::TempDir dir(test::TempDir::memoryBase());
+    const Storage storage(dir.path());
+    const auto temporaries = [&] {
+        std::vector<std::string> names = storage.list();
+        std::erase_if(names, [](const std::string& name) { return !TextFile::isTemporaryName(name); });
+        return names;
+    };
+
     const auto content = [](char fill, const char* tag) {
         return std::string("{\"tag\":\"") + tag + "\",\"fill\":\"" + std::string(1024 * 1024, fill) + "\"}";
     };
     const std::string first = content('a', "first");
     const std::string second = content('b', "second");
-    ASSERT_TRUE(_storage.writeAtomic("big.json", first));
+    ASSERT_TRUE(storage.writeAtomic("big.json", first));
 
     // Spread the kills over about two writes so they land before, during and after renames.
     const auto started = std::chrono::steady_clock::now();
-    ASSERT_TRUE(_storage.writeAtomic("probe.json", second));
+    ASSERT_TRUE(storage.writeAtomic("probe.json", second));
     const auto oneWrite =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
-    ASSERT_TRUE(_storage.remove("probe.json"));
+    ASSERT_TRUE(storage.remove("probe.json"));
     const long maxDelayUs = std::clamp<long>(2 * oneWrite.count(), 200, 20000);
 
     std::mt19937 random(20240611);
     std::uniform_int_distribution<long> delay(0, maxDelayUs);
     int changes = 0;
-    std::string current = first;
+    int current = 0;  // which of the two the file holds
     for (int round = 0; round < 200; ++round) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            for (bool flip = current == first;; flip = !flip) {
-                _storage.writeAtomic("big.json", flip ? second : first);
+            for (bool flip = current == 0;; flip = !flip) {
+                storage.writeAtomic("big.json", flip ? second : first);
             }
         }
         std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
         ::kill(child, SIGKILL);
         ASSERT_EQ(::waitpid(child, nullptr, 0), child);
 
-        const std::optional<std::string> text = _storage.readText("big.json");
-        ASSERT_TRUE(text) << "round " << round;
-        ASSERT_TRUE(*text == first || *text == second)
-            << "round " << round << ": torn file of " << text->size() << " bytes";
-        if (*text != current) ++changes;
-        current = *text;
+        const int holds = fileHolds(dir.path() / "big.json", first, second);
+        ASSERT_NE(holds, -1) << "round " << round << ": torn or missing file of "
+                             << fs::file_size(dir.path() / "big.json") << " bytes";
+        if (holds != current) ++changes;
+        current = holds;
+
+        storage.cleanStaleTemporaries();
+        ASSERT_TRUE(temporaries().empty()) << "round " << round;
+        ASSERT_EQ(fileHolds(dir.path() / "big.json", first, second), current);
     }
     RecordProperty("content_changes", changes);
-
-    _storage.cleanStaleTemporaries();
-    EXPECT_TRUE(temporariesIn(_dir.path()).empty());
-    const std::optional<std::string> text = _storage.readText("big.json");
-    EXPECT_TRUE(text == first || text == second);
 }
 
 }  // namespace

@@ -12,10 +12,18 @@ namespace engine::test {
 // A fresh directory per test, removed afterwards. The pid keeps parallel CTest processes apart.
 class TempDir {
   public:
-    TempDir() {
+    // In memory where the system offers it: for tests whose point is not the disk and that would otherwise
+    // spend their time waiting for fsync.
+    static std::filesystem::path memoryBase() {
+        std::error_code ec;
+        const std::filesystem::path shm = "/dev/shm";
+        if (std::filesystem::is_directory(shm, ec) && ::access(shm.c_str(), W_OK) == 0) return shm;
+        return std::filesystem::temp_directory_path();
+    }
+
+    explicit TempDir(const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
         static std::atomic<int> counter{0};
-        _path = std::filesystem::temp_directory_path() /
-                ("blobsiege-io-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        _path = base / ("blobsiege-io-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(_path);
         std::filesystem::create_directories(_path);
     }
