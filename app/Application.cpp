@@ -11,6 +11,7 @@
 #include "engine/input/TouchInput.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/RenderDevice.h"
+#include "framework/Startup.h"
 
 #ifndef BLOBSIEGE_VERSION
 #define BLOBSIEGE_VERSION "dev"
@@ -53,6 +54,8 @@ int Application::Run() {
     _engine = std::make_unique<engine::Engine>(MakeEngineConfig(_options));
     _platform = std::make_unique<PlatformServices>(*_engine, _options);
     if (!_platform->ok()) return 1;
+    _report.Extend(BrannicFramework::Startup::WriteReport);
+    if (!BrannicFramework::Startup::run(*_engine)) return 1;
     const bool ran = RunLoop();
     const bool finished = Finish();
     return ran && finished ? 0 : 1;
