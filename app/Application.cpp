@@ -11,7 +11,10 @@
 #include "engine/input/TouchInput.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/RenderServices.h"
+#include "engine/render/RenderSystem.h"
 #include "framework/Startup.h"
+#include "game/data/ContentValidator.h"
 
 #ifndef BLOBSIEGE_VERSION
 #define BLOBSIEGE_VERSION "dev"
@@ -51,6 +54,8 @@ Application::~Application() = default;
 
 int Application::Run() {
     if (!_options.checkImage.empty()) return CheckImage();
+    // --validate: a tool run like --check-image, on the assets alone.
+    if (_options.validate) return Game::ContentValidator::Run(_options.assetsDir);
     _engine = std::make_unique<engine::Engine>(MakeEngineConfig(_options));
     _platform = std::make_unique<PlatformServices>(*_engine, _options);
     if (!_platform->ok()) return 1;
@@ -73,7 +78,8 @@ bool Application::RunLoop() {
     }
 
     engine::Engine& engine = *_engine;
-    engine::RenderDevice& render = _platform->render();
+    engine::RenderServices& render = _platform->render();
+    render.system().setClearColor(kClearColor);
     engine::TouchInput& touch = _platform->touch();
     auto previous = Clock::now();
     for (int frame = 1; !_options.frames || frame <= *_options.frames; ++frame) {
@@ -91,9 +97,8 @@ bool Application::RunLoop() {
         engine.frame(static_cast<float>(dt));
 
         const auto renderStart = Clock::now();
-        if (!_options.screenshot.empty() && frame == _options.frames) render.setCaptureFrames(true);
-        render.beginFrame(kClearColor);
-        render.present();
+        if (!_options.screenshot.empty() && frame == _options.frames) render.device().setCaptureFrames(true);
+        render.render();
         const auto end = Clock::now();
 
         const auto& timings = engine.lastTimings();

@@ -12,7 +12,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Storage.h"
-#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderServices.h"
 
 namespace app {
 
@@ -42,14 +42,15 @@ PlatformServices::PlatformServices(engine::Engine& engine, const AppOptions& opt
     _audio = std::make_unique<engine::AudioDevice>(audio);
     _audioBinding = std::make_unique<engine::AudioDeviceBinding>(engine, *_audio);
 
-    engine::RenderDevice::Options render;
-    render.headless = options.headless;
-    render.width = options.width;
-    render.height = options.height;
-    render.fullscreen = options.fullscreen;
+    engine::RenderServices::Options render;
+    render.device.headless = options.headless;
+    render.device.width = options.width;
+    render.device.height = options.height;
+    render.device.fullscreen = options.fullscreen;
     // Read-back of every frame only when the run has no known last frame to capture.
-    render.captureFrames = !options.screenshot.empty() && !options.frames;
-    _render = std::make_unique<engine::RenderDevice>(render);
+    render.device.captureFrames = !options.screenshot.empty() && !options.frames;
+    render.resources = _resources.get();
+    _render = std::make_unique<engine::RenderServices>(engine, render);
     if (!_render->ok()) _ok = false;  // the device has said why
     _touch = std::make_unique<engine::TouchInput>();
     _events = std::make_unique<engine::PlatformEvents>(engine, *_touch);
@@ -58,7 +59,6 @@ PlatformServices::PlatformServices(engine::Engine& engine, const AppOptions& opt
     engine.services().provide<engine::Storage>(_storage.get());
     engine.services().provide<engine::Preferences>(_preferences.get());
     engine.services().provide<engine::Resources>(_resources.get());
-    engine.services().provide<engine::RenderDevice>(_render.get());
     engine.services().provide<engine::TouchInput>(_touch.get());
 }
 
@@ -67,14 +67,14 @@ void PlatformServices::PumpEvents() {
 }
 
 void PlatformServices::SyncScreen() {
-    _render->fillScreen(_engine.screen());
+    const engine::RenderDevice& device = _render->device();
+    device.fillScreen(_engine.screen());
     // The device reports pixels only; window points equal pixels on the desktop platforms we run on.
-    _touch->setScreen(_render->width(), _render->height(), _render->width(), _render->height());
+    _touch->setScreen(device.width(), device.height(), device.width(), device.height());
 }
 
 PlatformServices::~PlatformServices() {
     _engine.services().provide<engine::TouchInput>(nullptr);
-    _engine.services().provide<engine::RenderDevice>(nullptr);
     _engine.services().provide<engine::Resources>(nullptr);
     _engine.services().provide<engine::Preferences>(nullptr);
     _engine.services().provide<engine::Storage>(nullptr);

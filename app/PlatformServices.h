@@ -10,7 +10,7 @@ class AudioDeviceBinding;
 class Engine;
 class PlatformEvents;
 class Preferences;
-class RenderDevice;
+class RenderServices;
 class Resources;
 class Storage;
 class TouchInput;
@@ -41,7 +41,7 @@ class PlatformServices {
     void PumpEvents();
 
     engine::Storage& storage() { return *_storage; }
-    engine::RenderDevice& render() { return *_render; }
+    engine::RenderServices& render() { return *_render; }
     engine::TouchInput& touch() { return *_touch; }
     // Null when no assets directory could be found.
     engine::Resources* resources() { return _resources.get(); }
@@ -54,7 +54,7 @@ class PlatformServices {
     std::unique_ptr<engine::Resources> _resources;
     std::unique_ptr<engine::AudioDevice> _audio;
     std::unique_ptr<engine::AudioDeviceBinding> _audioBinding;
-    std::unique_ptr<engine::RenderDevice> _render;
+    std::unique_ptr<engine::RenderServices> _render;
     std::unique_ptr<engine::TouchInput> _touch;
     std::unique_ptr<engine::PlatformEvents> _events;
 };
