@@ -9,12 +9,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "framework/ModuleLoader.h"
 
 namespace BrannicFramework {
 
 class BootstrapperSettings;
 class FrameworkSequence;
-class ModuleLoader;
 
 // The start-up spine. Placed in the start scene; when that scene starts it applies the frame-rate and
 // sleep settings, makes sure the UI has an event dispatcher, runs the game's system loading (saves,

@@ -7,6 +7,9 @@
 
 namespace BrannicFramework {
 
+FrameworkRuntime::FrameworkRuntime() = default;
+FrameworkRuntime::~FrameworkRuntime() = default;
+
 void FrameworkRuntime::Awake() {
     engine::Services& services = engine().services();
     if (!services.get<engine::HapticsDevice>()) {

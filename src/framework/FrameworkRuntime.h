@@ -20,6 +20,9 @@ class FrameworkRuntime : public engine::Component {
   public:
     static constexpr const char* OBJECT_NAME = "[Framework]";
 
+    FrameworkRuntime();
+    ~FrameworkRuntime() override;
+
     // Loads every registered data asset; they live as long as this component.
     void LoadDataAssets(const engine::Resources& resources);
     std::size_t DataAssetCount() const { return _dataAssets.size(); }
