@@ -1,0 +1,111 @@
+#include "game/enemy/BodyCutter.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/geometry/PolygonClipper.h"
+#include "game/enemy/PolygonTreeWalker.h"
+
+namespace Game {
+namespace {
+
+// The clipper may start an unchanged ring at another vertex, so rings are compared from their
+// smallest vertex on.
+std::size_t StartOf(const engine::IntPath& ring) {
+    auto less = [](const engine::IntPoint& a, const engine::IntPoint& b) {
+        return a.x != b.x ? a.x < b.x : a.y < b.y;
+    };
+    return static_cast<std::size_t>(std::min_element(ring.begin(), ring.end(), less) - ring.begin());
+}
+
+std::uint64_t RingHash(const engine::IntPath& ring, std::size_t start) {
+    std::uint64_t hash = 1469598103934665603ull ^ ring.size();
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const engine::IntPoint& p = ring[(start + i) % ring.size()];
+        hash = (hash ^ static_cast<std::uint64_t>(p.x)) * 1099511628211ull;
+        hash = (hash ^ static_cast<std::uint64_t>(p.y)) * 1099511628211ull;
+    }
+    return hash;
+}
+
+bool SameRing(const engine::IntPath& a, std::size_t startA, const engine::IntPath& b, std::size_t startB) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[(startA + i) % a.size()] != b[(startB + i) % b.size()]) return false;
+    }
+    return true;
+}
+
+// For every fresh piece, the index of the previous piece with exactly the same ring, or -1.
+std::vector<int> MatchRings(const PieceMap& previous, const PieceMap& fresh) {
+    std::unordered_multimap<std::uint64_t, std::size_t> byHash;
+    std::vector<std::size_t> previousStart(previous.size());
+    for (std::size_t i = 0; i < previous.size(); ++i) {
+        previousStart[i] = StartOf(previous[i].contour);
+        byHash.emplace(RingHash(previous[i].contour, previousStart[i]), i);
+    }
+    std::vector<int> match(fresh.size(), -1);
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+        const std::size_t start = StartOf(fresh[i].contour);
+        auto [begin, end] = byHash.equal_range(RingHash(fresh[i].contour, start));
+        for (auto it = begin; it != end; ++it) {
+            const BodyPiece& old = previous[it->second];
+            if (old.isHole == fresh[i].isHole &&
+                SameRing(old.contour, previousStart[it->second], fresh[i].contour, start)) {
+                match[i] = static_cast<int>(it->second);
+                break;
+            }
+        }
+    }
+    return match;
+}
+
+// Ids follow unchanged rings; triangles follow outlines whose holes are all unchanged too (the
+// triangulation depends on nothing else).
+void ReuseUnchanged(const PieceMap& previous, PieceMap& fresh) {
+    const std::vector<int> match = MatchRings(previous, fresh);
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+        if (match[i] < 0) continue;
+        BodyPiece& piece = fresh[i];
+        const BodyPiece& old = previous[static_cast<std::size_t>(match[i])];
+        piece.id = old.id;
+        if (piece.isHole || !old.triangles || old.holes.size() != piece.holes.size()) continue;
+        const bool sameHoles = std::all_of(piece.holes.begin(), piece.holes.end(), [&](int hole) {
+            const int oldHole = match[static_cast<std::size_t>(hole)];
+            return oldHole >= 0 && previous[static_cast<std::size_t>(oldHole)].parent == match[i];
+        });
+        if (sameHoles) piece.triangles = old.triangles;
+    }
+}
+
+}  // namespace
+
+BodyCutter::Result BodyCutter::CutOutlines(std::span<const engine::IntPath* const> outlines,
+                                           const engine::IntPath& cut, std::uint64_t& nextId) const {
+    Result result;
+    auto tree = engine::PolygonClipper::difference(outlines, cut);
+    if (!tree) {
+        result.clipped = false;
+        return result;
+    }
+    result.area = PolygonTreeWalker::Walk(std::move(*tree), result.pieces, nextId);
+    return result;
+}
+
+BodyCutter::Result BodyCutter::Cut(const PieceMap& pieces, const engine::IntPath& cut,
+                                   std::uint64_t& nextId) const {
+    std::vector<const engine::IntPath*> outlines;
+    outlines.reserve(pieces.size());
+    for (const BodyPiece& piece : pieces) outlines.push_back(&piece.contour);
+    Result result = CutOutlines(outlines, cut, nextId);
+    if (!result.clipped) {
+        result.pieces = pieces;
+        for (const BodyPiece& piece : pieces) result.area += piece.area;
+        return result;
+    }
+    if (_reuseUnchanged) ReuseUnchanged(pieces, result.pieces);
+    return result;
+}
+
+}  // namespace Game
