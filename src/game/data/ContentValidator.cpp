@@ -1,0 +1,92 @@
+#include "game/data/ContentValidator.h"
+
+#include <filesystem>
+#include <optional>
+#include <set>
+
+#include "audio/AudioData.h"
+#include "audio/AudioLibrary.h"
+#include "audio/AudioSettings.h"
+#include "engine/audio/SoundBank.h"
+#include "engine/core/Log.h"
+#include "engine/io/JsonObjectReader.h"
+#include "engine/io/Resources.h"
+#include "game/data/AssetFolder.h"
+#include "game/data/ContentErrors.h"
+#include "game/data/GameDataLoader.h"
+#include "game/data/GameDatabase.h"
+
+namespace Game {
+namespace {
+
+namespace Audio = BrannicTools::AudioManager;
+
+const std::string kAudioSettingsFile = std::string("data/") + Audio::AudioSettings::FILENAME + ".json";
+const std::string kAudioLibraryFile = std::string("data/") + Audio::AudioLibrary::RESOURCE_PATH + ".json";
+
+// Every sound must name a channel of the library, or playing it logs an error and finds no channel volume.
+void CheckChannels(const GameDatabase& database, const Audio::AudioLibrary& library, ContentErrors& errors) {
+    std::set<std::string, std::less<>> channels;
+    for (const auto& item : library.ChannelItems) channels.insert(item.Id);
+    for (const auto& [name, sound] : database.Sounds()) {
+        if (!channels.contains(sound->Channel.Id())) {
+            errors.Add(std::string(GameDataLoader::AUDIO_FOLDER) + "/" + name + ".json", "Channel",
+                       "no channel \"" + sound->Channel.Id() + "\" in " + kAudioLibraryFile);
+        }
+    }
+}
+
+std::string Summary(const GameDatabase& database) {
+    return "[Validate] content is valid: " + std::to_string(kBlobFamilyCount * kMaxBlobLevel) + " blobs, " +
+           std::to_string(database.Enemies().size()) + " enemies, " +
+           std::to_string(database.Patterns().size()) + " patterns, " +
+           std::to_string(database.LevelCount()) + " levels, " + std::to_string(database.Materials().size()) +
+           " materials, " + std::to_string(database.Sounds().size()) + " sounds";
+}
+
+}  // namespace
+
+ContentValidator::Result ContentValidator::Validate(const engine::Resources& resources,
+                                                    const engine::SoundBank& sounds) {
+    ContentErrors errors(GameDataLoader::RootLabel(resources));
+    Result result;
+    result.database = GameDataLoader::Load(resources, sounds, errors);
+
+    Audio::AudioSettings settings;
+    AssetFolder::Read(resources, kAudioSettingsFile, errors,
+                      [&](engine::JsonObjectReader& root) { settings.Read(root); });
+    Audio::AudioLibrary library;
+    const bool libraryOk = AssetFolder::Read(resources, kAudioLibraryFile, errors,
+                                             [&](engine::JsonObjectReader& root) { library.Read(root); });
+    if (libraryOk && result.database) CheckChannels(*result.database, library, errors);
+
+    result.errors = errors.Lines();
+    if (result.ok()) {
+        result.summary = Summary(*result.database);
+    } else {
+        result.database.reset();
+    }
+    return result;
+}
+
+int ContentValidator::Run(const engine::Resources& resources) {
+    const engine::SoundBank sounds = engine::SoundBank::createDefault();
+    const Result result = Validate(resources, sounds);
+    for (const std::string& line : result.errors) engine::Log::error(line);
+    if (!result.ok()) {
+        engine::Log::error("[Validate] " + std::to_string(result.errors.size()) + " error(s) in the content");
+        return 1;
+    }
+    engine::Log::info(result.summary);
+    return 0;
+}
+
+int ContentValidator::Run(const std::string& assetsDir) {
+    std::optional<std::filesystem::path> assetsOverride;
+    if (!assetsDir.empty()) assetsOverride = assetsDir;
+    const auto root = engine::Resources::locateRoot(assetsOverride);
+    if (!root) return 1;  // locateRoot has said why
+    return Run(engine::Resources(*root));
+}
+
+}  // namespace Game
