@@ -38,9 +38,9 @@ sanitize: deps
 	@cmake --build $(ASAN_BUILD) -j$(NPROC)
 	@cd $(ASAN_BUILD) && ctest --output-on-failure -j$(NPROC)
 
-# Until the data validator lands this only proves the executable starts and parses its command line.
+# Checks every authored data asset the game would load; exits non-zero naming the bad files.
 validate: build
-	@$(BUILD)/blobsiege --help >/dev/null
+	@$(BUILD)/blobsiege --validate
 
 # Each benchmark writes build/bench-<name>.json so runs can be compared over time.
 bench: build
