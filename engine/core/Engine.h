@@ -151,10 +151,11 @@ private:
 
 namespace engine {
 
+// Slots of components destroyed since the last frame stay null until the list is compacted.
 template <typename T>
 T* Engine::findObjectOfType(bool includeInactive) const {
     for (Component* c : live_)
-        if (!c->isDestroyed() && (includeInactive || c->isActiveAndEnabled()))
+        if (c && !c->isDestroyed() && (includeInactive || c->isActiveAndEnabled()))
             if (auto* t = dynamic_cast<T*>(c)) return t;
     return nullptr;
 }
@@ -163,7 +164,7 @@ template <typename T>
 std::vector<T*> Engine::findObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
     for (Component* c : live_)
-        if (!c->isDestroyed() && (includeInactive || c->isActiveAndEnabled()))
+        if (c && !c->isDestroyed() && (includeInactive || c->isActiveAndEnabled()))
             if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
     return out;
 }

@@ -35,12 +35,44 @@ WorldVertex lerpVertex(const WorldVertex& a, const WorldVertex& b, float t) {
             a.uv + (b.uv - a.uv) * t};
 }
 
+Vertex2D lerpVertex(const Vertex2D& a, const Vertex2D& b, float t) {
+    return {a.position + (b.position - a.position) * t, Color::lerp(a.color, b.color, t),
+            a.uv + (b.uv - a.uv) * t};
+}
+
+// Sutherland–Hodgman against the four sides of r; polygon is replaced by the part inside.
+void clipToRect(std::vector<Vertex2D>& polygon, std::vector<Vertex2D>& spare, const Rect& r) {
+    const auto side = [&](int axis, float limit, bool keepAbove) {
+        spare.clear();
+        const std::size_t n = polygon.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const Vertex2D& a = polygon[i];
+            const Vertex2D& b = polygon[(i + 1) % n];
+            const float da = keepAbove ? a.position[axis] - limit : limit - a.position[axis];
+            const float db = keepAbove ? b.position[axis] - limit : limit - b.position[axis];
+            if (da >= 0.f) spare.push_back(a);
+            if ((da >= 0.f) != (db >= 0.f)) {
+                Vertex2D v = lerpVertex(a, b, da / (da - db));
+                v.position[axis] = limit;
+                spare.push_back(v);
+            }
+        }
+        polygon.swap(spare);
+    };
+    side(0, r.x, true);
+    side(0, r.xMax(), false);
+    side(1, r.y, true);
+    side(1, r.yMax(), false);
+}
+
 }  // namespace
 
 // Conversion buffers, kept across calls so a frame does not allocate per draw.
 struct RenderContext::Scratch {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    std::vector<Vertex2D> polygon;
+    std::vector<Vertex2D> clipped;
 };
 
 RenderContext::RenderContext(SDL_Renderer* renderer, TextureCache* textures, FontCache* fonts, int width,
@@ -64,6 +96,12 @@ void RenderContext::drawTriangles(const Texture* texture, std::span<const Vertex
         sdlTexture = texture->sdl();
         if (!sdlTexture) return;  // released with its renderer
     }
+    // Triangles reaching outside the clip are cut to it here: SDL's software rasteriser mis-maps
+    // textures on, and can crash over, triangles that extend past the target.
+    const Rect bounds = clipRect();
+    const auto inside = [&bounds](const glm::vec2& p) {
+        return p.x >= bounds.x && p.x <= bounds.xMax() && p.y >= bounds.y && p.y <= bounds.yMax();
+    };
     Scratch& s = *scratch_;
     s.vertices.clear();
     s.indices.clear();
@@ -75,16 +113,31 @@ void RenderContext::drawTriangles(const Texture* texture, std::span<const Vertex
     for (std::size_t t = 0; t < count; t += 3) {
         int tri[3];
         bool ok = true;
+        bool contained = true;
         for (int k = 0; k < 3; ++k) {
             tri[k] = indices.empty() ? static_cast<int>(t) + k : indices[t + static_cast<std::size_t>(k)];
             ok = ok && tri[k] >= 0 && tri[k] < n &&
                  usable(vertices[static_cast<std::size_t>(tri[k])].position);
+            if (ok) contained = contained && inside(vertices[static_cast<std::size_t>(tri[k])].position);
         }
-        if (ok) s.indices.insert(s.indices.end(), tri, tri + 3);
+        if (!ok) continue;
+        if (contained) {
+            s.indices.insert(s.indices.end(), tri, tri + 3);
+            continue;
+        }
+        s.polygon.assign({vertices[static_cast<std::size_t>(tri[0])],
+                          vertices[static_cast<std::size_t>(tri[1])],
+                          vertices[static_cast<std::size_t>(tri[2])]});
+        clipToRect(s.polygon, s.clipped, bounds);
+        if (s.polygon.size() < 3) continue;
+        const int base = static_cast<int>(s.vertices.size());
+        for (const Vertex2D& v : s.polygon) s.vertices.push_back(toSdl(v));
+        for (int k = 1; k + 1 < static_cast<int>(s.polygon.size()); ++k)
+            s.indices.insert(s.indices.end(), {base, base + k, base + k + 1});
     }
     if (s.indices.empty()) return;
-    if (SDL_RenderGeometry(renderer_, sdlTexture, s.vertices.data(), n, s.indices.data(),
-                           static_cast<int>(s.indices.size())) == 0) {
+    if (SDL_RenderGeometry(renderer_, sdlTexture, s.vertices.data(), static_cast<int>(s.vertices.size()),
+                           s.indices.data(), static_cast<int>(s.indices.size())) == 0) {
         ++drawCalls_;
         triangles_ += static_cast<int>(s.indices.size() / 3);
     }

@@ -13,10 +13,10 @@ class RenderSystem;
 class Resources;
 class TextureCache;
 
-// The whole rendering layer of a run in one piece: the device (window or off-screen surface), the
-// texture and font caches and the render system, provided to the engine as services for as long as
-// this object lives (RenderDevice, TextureCache, FontCache, RenderSystem) and withdrawn before it goes.
-// Images come from the engine's Resources service unless resources are given.
+// The rendering layer of a run in one piece: the device (window or off-screen surface), the texture
+// and font caches and the render system, provided to the engine as services for as long as this
+// object lives (TextureCache, FontCache, RenderSystem, and RenderDevice when it owns the device) and
+// withdrawn before it goes. Images come from the engine's Resources service unless resources are given.
 class RenderServices {
   public:
     struct Options {
@@ -25,7 +25,10 @@ class RenderServices {
         const Resources* resources = nullptr;
     };
 
+    // Opens its own device from options.device.
     RenderServices(Engine& engine, Options options);
+    // Draws on a device someone else owns (and provides); it must outlive this object.
+    RenderServices(Engine& engine, RenderDevice& device, Options options);
     ~RenderServices();
     RenderServices(const RenderServices&) = delete;
     RenderServices& operator=(const RenderServices&) = delete;
@@ -44,8 +47,11 @@ class RenderServices {
 
   private:
     Engine& engine_;
+    void start(const Options& options);
+
     // Declared in dependency order: the caches release their textures before the device goes.
-    std::unique_ptr<RenderDevice> device_;
+    std::unique_ptr<RenderDevice> ownedDevice_;
+    RenderDevice* device_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<FontCache> fonts_;
     std::unique_ptr<RenderSystem> system_;

@@ -156,3 +156,26 @@ TEST_F(RenderSystemTest, MeshesWithBadIndicesAndCamerasInsideGeometryDoNotBreakD
     services.render();
     EXPECT_TRUE(near(centre(), Color::red()));
 }
+
+TEST_F(RenderSystemTest, TexturedTrianglesPastTheTargetAreClippedBeforeTheRasteriser) {
+    // A soft dot far larger than the target, centred on it, in both windings: the software rasteriser
+    // mis-maps (or crashes on) such triangles unless they are cut to the target first.
+    for (bool reversed : {false, true}) {
+        services.system().addOverlayPass(0, [reversed](RenderContext& c) {
+            const auto dot = c.textures()->softDot(256);
+            const Color white = Color::white();
+            const Vertex2D v[4] = {{{-200.f, 264.f}, white, {0.f, 1.f}},
+                                   {{264.f, 264.f}, white, {1.f, 1.f}},
+                                   {{264.f, -200.f}, white, {1.f, 0.f}},
+                                   {{-200.f, -200.f}, white, {0.f, 0.f}}};
+            const int forward[6] = {0, 1, 2, 0, 2, 3}, backward[6] = {0, 2, 1, 0, 3, 2};
+            c.drawTriangles(dot.get(), v,
+                            reversed ? std::span<const int>(backward) : std::span<const int>(forward));
+        });
+        services.render();
+        // The dot is symmetric about the target's centre, across the diagonal the triangles share.
+        EXPECT_TRUE(near(pixelAt(10, 50), pixelAt(50, 10), 0.01f)) << reversed;
+        EXPECT_TRUE(near(pixelAt(5, 5), pixelAt(58, 58), 0.03f)) << reversed;
+        EXPECT_GT(centre().r, pixelAt(2, 2).r) << reversed;
+    }
+}

@@ -25,6 +25,7 @@ class TextureCacheTest : public render_test::RenderTestScene {
               "<rect width='10' height='20' fill='#00ff00'/></svg>");
         write("art/broken.png", "not a png at all");
         write("art/broken.svg", "<svg oops");
+        write("art/sizeless.svg", "<svg xmlns='http://www.w3.org/2000/svg'></svg>");
         resources = std::make_unique<Resources>(root);
         services.textures().setResources(resources.get());
     }
@@ -54,7 +55,8 @@ TEST_F(TextureCacheTest, SvgIsRasterisedPerSizeBucketByItsLongerSide) {
 TEST_F(TextureCacheTest, MissingOrBrokenImagesGiveThePlaceholderAndAreLoggedOnce) {
     TextureCache& cache = services.textures();
     LogCapture log;
-    for (const char* name : {"art/missing.png", "art/broken.png", "art/broken.svg", "@nonsense"}) {
+    for (const char* name :
+         {"art/missing.png", "art/broken.png", "art/broken.svg", "art/sizeless.svg", "@nonsense"}) {
         for (int i = 0; i < 3; ++i) {
             auto texture = cache.get(name, 64);
             ASSERT_TRUE(texture) << name;
