@@ -10,6 +10,10 @@
 
 namespace engine {
 
+ParticleSystem::ParticleSystem(const ParticleSystem& other) : Cloneable<ParticleSystem, Renderer>(other) {
+    emitter_.settings() = other.settings();
+}
+
 void ParticleSystem::OnEnable() {
     if (settings().playOnAwake) emitter_.play();
 }

@@ -11,6 +11,10 @@ namespace engine {
 // its seeded random generator; drawn as camera-facing textured quads.
 class ParticleSystem : public Cloneable<ParticleSystem, Renderer> {
   public:
+    ParticleSystem() = default;
+    // A copy has the same settings and starts empty: live particles belong to the original.
+    ParticleSystem(const ParticleSystem& other);
+
     ParticleEmitter::Settings& settings() { return emitter_.settings(); }
     const ParticleEmitter::Settings& settings() const { return emitter_.settings(); }
     ParticleEmitter& emitter() { return emitter_; }

@@ -96,3 +96,14 @@ TEST_F(ParticleSystemTest, StopsEmittingWhenStoppedAndDoesNotPlayUntilAsked) {
     fx->emit(3);
     EXPECT_EQ(fx->particleCount(), 3);
 }
+
+TEST_F(ParticleSystemTest, AClonedEffectKeepsItsSettingsButNotTheParticles) {
+    auto* fx = make(burst(8));
+    engine.run(1);
+    Object* copy = engine.instantiate(fx->object());
+    auto* twin = copy->getComponent<ParticleSystem>();
+    ASSERT_NE(twin, nullptr);
+    EXPECT_EQ(twin->particleCount(), 0);
+    engine.run(1);
+    EXPECT_EQ(twin->particleCount(), 8);  // played on activation, like the original
+}
