@@ -27,6 +27,8 @@ class Haptics {
     // Whether a pattern was played. Plays on the engine's haptics device; without one the call is only
     // logged at debug level.
     static bool PlayHaptic(HapticsType type, bool force = false);
+    // A new run's clock starts again at 0: the previous run's last play says nothing about it.
+    static void ResetRateLimit() { _lastHapticTime = 0.0; }
 
   private:
     static inline bool _useHaptics = true;

@@ -4,6 +4,7 @@
 #include "core/AppVersion.h"
 #include "core/BuildSetting.h"
 #include "core/Device.h"
+#include "core/Haptics.h"
 #include "core/SingletonAutoInitializeRegistry.h"
 #include "core/SingletonDataAssetRegistry.h"
 #include "engine/core/Engine.h"
@@ -44,6 +45,7 @@ bool Startup::run(engine::Engine& engine, const StartupOptions& options) {
     Bootstrapper::ResetRun();
     FrameworkSequence::SetLastSequence(nullptr);
     AppStartHandler::ResetSession();
+    Haptics::ResetRateLimit();
 
     BootstrapperDefinition::SetupDefinition();
     RegisterFrameworkTemplates(engine.templates());
