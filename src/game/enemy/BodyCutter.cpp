@@ -10,6 +10,12 @@
 namespace Game {
 namespace {
 
+struct PointHash {
+    std::size_t operator()(const engine::IntPoint& p) const {
+        return std::hash<std::int64_t>()(p.x) * 1000003u ^ std::hash<std::int64_t>()(p.y);
+    }
+};
+
 // The clipper may start an unchanged ring at another vertex, so rings are compared from their
 // smallest vertex on.
 std::size_t StartOf(const engine::IntPath& ring) {
@@ -61,10 +67,49 @@ std::vector<int> MatchRings(const PieceMap& previous, const PieceMap& fresh) {
     return match;
 }
 
+// Each changed outline takes over the triangulator of the old outline it shares most vertices with
+// (holes included), so that only what changed near the cut is triangulated again.
+void HandOnTriangulators(const PieceMap& previous, PieceMap& fresh, std::vector<char>& taken) {
+    std::unordered_map<engine::IntPoint, std::size_t, PointHash> ownerOf;
+    for (std::size_t i = 0; i < previous.size(); ++i) {
+        const BodyPiece& old = previous[i];
+        if (!old.triangulator || taken[i]) continue;
+        for (const engine::IntPoint& p : old.contour) ownerOf.emplace(p, i);
+        for (int hole : old.holes) {
+            for (const engine::IntPoint& p : previous[static_cast<std::size_t>(hole)].contour)
+                ownerOf.emplace(p, i);
+        }
+    }
+    if (ownerOf.empty()) return;
+    for (BodyPiece& piece : fresh) {
+        if (piece.isHole || piece.triangles) continue;
+        std::unordered_map<std::size_t, std::size_t> votes;
+        auto vote = [&](const engine::IntPath& ring) {
+            for (const engine::IntPoint& p : ring) {
+                auto owner = ownerOf.find(p);
+                if (owner != ownerOf.end() && !taken[owner->second]) ++votes[owner->second];
+            }
+        };
+        vote(piece.contour);
+        for (int hole : piece.holes) vote(fresh[static_cast<std::size_t>(hole)].contour);
+        std::size_t best = 0, bestVotes = 0;
+        for (const auto& [index, count] : votes) {
+            if (count > bestVotes || (count == bestVotes && index < best)) {
+                best = index;
+                bestVotes = count;
+            }
+        }
+        if (bestVotes == 0) continue;
+        taken[best] = 1;
+        piece.triangulator = previous[best].triangulator;
+    }
+}
+
 // Ids follow unchanged rings; triangles follow outlines whose holes are all unchanged too (the
 // triangulation depends on nothing else).
 void ReuseUnchanged(const PieceMap& previous, PieceMap& fresh) {
     const std::vector<int> match = MatchRings(previous, fresh);
+    std::vector<char> taken(previous.size(), 0);
     for (std::size_t i = 0; i < fresh.size(); ++i) {
         if (match[i] < 0) continue;
         BodyPiece& piece = fresh[i];
@@ -75,8 +120,13 @@ void ReuseUnchanged(const PieceMap& previous, PieceMap& fresh) {
             const int oldHole = match[static_cast<std::size_t>(hole)];
             return oldHole >= 0 && previous[static_cast<std::size_t>(oldHole)].parent == match[i];
         });
-        if (sameHoles) piece.triangles = old.triangles;
+        if (sameHoles) {
+            piece.triangles = old.triangles;
+            piece.triangulator = old.triangulator;
+            taken[static_cast<std::size_t>(match[i])] = 1;
+        }
     }
+    HandOnTriangulators(previous, fresh, taken);
 }
 
 }  // namespace

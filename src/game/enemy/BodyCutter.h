@@ -13,8 +13,9 @@ namespace Game {
 // and there, on every other ring it is given (edges are rounded at every ring's vertices), and
 // clipping its own output again can regroup rings that touch. Skipping pieces away from the cut would
 // therefore drift from the shape the full clip gives. What is saved instead is everything after the
-// clip: a ring that comes out exactly as it went in keeps its id, and an outline that comes out with
-// exactly the same holes keeps its triangles.
+// clip: a ring that comes out exactly as it went in keeps its id, an outline that comes out with
+// exactly the same holes keeps its triangles, and a changed outline inherits the triangulator of the
+// outline it came from, which then only redoes the part near the cut.
 class BodyCutter {
   public:
     struct Result {

@@ -19,6 +19,9 @@ struct BodyPiece {
     // Outer outlines: the triangulation of the outline with its holes, once computed. Shared so that
     // a piece that comes out of a cut unchanged keeps its triangles.
     std::shared_ptr<const std::vector<engine::Triangle>> triangles;
+    // Outer outlines: the triangulator that produced them, handed on to the piece this one becomes
+    // after a cut so that only the part near the cut is triangulated again.
+    std::shared_ptr<engine::Triangulator> triangulator;
 };
 
 // The kept pieces in map order.

@@ -11,7 +11,8 @@ void Triangulate(const PieceMap& pieces, BodyPiece& piece) {
     std::vector<const engine::IntPath*> rings{&piece.contour};
     for (int hole : piece.holes) rings.push_back(&pieces[static_cast<std::size_t>(hole)].contour);
     std::vector<engine::Triangle> triangles;
-    engine::Triangulator::triangulate(rings, triangles);
+    if (!piece.triangulator) piece.triangulator = std::make_shared<engine::Triangulator>();
+    piece.triangulator->update(rings, triangles);
     piece.triangles = std::make_shared<const std::vector<engine::Triangle>>(std::move(triangles));
 }
 
