@@ -77,18 +77,19 @@ TEST(TouchManager, LongHoldIsNoTap) {
 TEST(TouchManager, SwipeNeedsLengthAndTime) {
     {
         Harness h;
-        h.frame({t(TouchPhase::Began, 100, 500)});
-        h.frame({t(TouchPhase::Moved, 400, 500)});
-        h.frame({t(TouchPhase::Moved, 700, 500)});
+        // The default zone is the whole 540-pixel-wide screen.
+        h.frame({t(TouchPhase::Began, 10, 500)});
+        h.frame({t(TouchPhase::Moved, 300, 500)});
+        h.frame({t(TouchPhase::Moved, 520, 500)});
         // The release keeps the record's last held position.
-        h.frame({t(TouchPhase::Ended, 900, 500)});
+        h.frame({t(TouchPhase::Ended, 530, 500)});
         EXPECT_EQ(h.log.back(), "swipe1@90");
     }
     {
         Harness h;
-        h.frame({t(TouchPhase::Began, 100, 500)});
-        for (int i = 0; i < 60; ++i) h.frame({t(TouchPhase::Moved, 100.f + i * 10.f, 500)});  // 1.2 s
-        h.frame({t(TouchPhase::Ended, 700, 500)});
+        h.frame({t(TouchPhase::Began, 10, 500)});
+        for (int i = 0; i < 60; ++i) h.frame({t(TouchPhase::Moved, 10.f + i * 8.6f, 500)});  // 1.2 s
+        h.frame({t(TouchPhase::Ended, 530, 500)});
         EXPECT_EQ(h.log.back(), "up") << "the swipe timer cancelled the record";
     }
 }
