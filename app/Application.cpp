@@ -14,6 +14,7 @@
 #include "engine/render/RenderServices.h"
 #include "engine/render/RenderSystem.h"
 #include "framework/Startup.h"
+#include "game/data/ArtGallery.h"
 #include "game/data/ContentValidator.h"
 
 #ifndef BLOBSIEGE_VERSION
@@ -56,6 +57,7 @@ int Application::Run() {
     if (!_options.checkImage.empty()) return CheckImage();
     // --validate: a tool run like --check-image, on the assets alone.
     if (_options.validate) return Game::ContentValidator::Run(_options.assetsDir);
+    if (!_options.gallery.empty()) return Game::ArtGallery::Run(_options.assetsDir, _options.gallery);
     _engine = std::make_unique<engine::Engine>(MakeEngineConfig(_options));
     _platform = std::make_unique<PlatformServices>(*_engine, _options);
     if (!_platform->ok()) return 1;

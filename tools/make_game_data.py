@@ -237,7 +237,7 @@ ENEMIES = {
     "Crown":     (polar(2.2, [(0.04, 2, 0.0)], count=160,
                         bumps=[(0.35, math.radians(a), 0.13) for a in (30, 60, 90, 120, 150)]),
                   [hole(-1.0, -0.95, 0.25), hole(1.0, -0.95, 0.25)], 1.1, 75, "EnemySkinStripes", "#f0c040ff"),
-    "Bat":       (polar(2.0, [], count=160, squash=(1.3, 0.85),
+    "Bat":       (polar(1.6, [], count=160, squash=(1.3, 0.9),
                         bumps=[(0.55, 0.15, 0.35), (0.55, math.pi - 0.15, 0.35),
                                (0.3, math.radians(70), 0.1), (0.3, math.radians(110), 0.1)]),
                   [], 1.05, 75, "EnemySkinScales", "#5a4a8aff"),

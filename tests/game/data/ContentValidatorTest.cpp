@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "ContentTestSupport.h"
+#include "app/Application.h"
+#include "engine/core/Log.h"
+#include "game/data/ContentValidator.h"
+
+namespace Game::test {
+namespace {
+
+TEST(ContentValidator, ShippedContentIsValid) {
+    const engine::Resources resources(ShippedAssets());
+    const ContentValidator::Result result = ContentValidator::Validate(resources, StubSounds());
+    EXPECT_TRUE(result.ok()) << ::testing::PrintToString(result.errors);
+    EXPECT_TRUE(result.database);
+    EXPECT_EQ(result.summary.rfind("[Validate] content is valid: 24 blobs, ", 0), 0u) << result.summary;
+}
+
+TEST(ContentValidator, ChecksTheSettingsAndChannelsToo) {
+    ContentCopy copy;
+    copy.Replace("data/AudioSettings.json", "\"PoolCount\": 10", "\"PoolCount\": \"ten\"");
+    copy.Replace("data/audio/Win.json", "\"Channel\": \"", "\"Channel\": \"LOUD");
+    const engine::Resources resources(copy.root());
+    const ContentValidator::Result result = ContentValidator::Validate(resources, StubSounds());
+    EXPECT_FALSE(result.ok());
+    EXPECT_FALSE(result.database);
+    ASSERT_EQ(result.errors.size(), 2u) << ::testing::PrintToString(result.errors);
+    EXPECT_EQ(result.errors[0], "assets/data/AudioSettings.json: PoolCount: expected integer, found string");
+    EXPECT_EQ(result.errors[1],
+              "assets/data/audio/Win.json: Channel: no channel \"LOUDMUSIC\" in "
+              "data/AudioManager/AudioLibrary.json");
+}
+
+// The command line's --validate, end to end through the application and the stock sound bank.
+TEST(ContentValidator, ValidateRunExitsWithTheVerdict) {
+    engine::LogCapture log;
+    app::AppOptions options;
+    options.validate = true;
+    options.assetsDir = ShippedAssets().string();
+    EXPECT_EQ(app::Application(options).Run(), 0);
+    EXPECT_TRUE(log.contains("[Validate] content is valid"));
+
+    ContentCopy copy;
+    copy.Replace("data/enemies/Crab.json", "\"_destroyPercentage\": 60", "\"_destroyPercentage\": 140");
+    options.assetsDir = copy.root().string();
+    log.clear();
+    EXPECT_EQ(app::Application(options).Run(), 1);
+    EXPECT_TRUE(log.contains("assets/data/enemies/Crab.json: _destroyPercentage: 140 is outside 0..100"));
+    EXPECT_TRUE(log.contains("[Validate] 1 error(s) in the content"));
+}
+
+}  // namespace
+}  // namespace Game::test
