@@ -11,11 +11,9 @@ namespace Game {
 //
 // The whole body always goes through the clipper: its output for one piece depends, by a unit here
 // and there, on every other ring it is given (edges are rounded at every ring's vertices), and
-// clipping its own output again can regroup rings that touch. Skipping pieces away from the cut would
-// therefore drift from the shape the full clip gives. What is saved instead is everything after the
-// clip: a ring that comes out exactly as it went in keeps its id, an outline that comes out with
-// exactly the same holes keeps its triangles, and a changed outline inherits the triangulator of the
-// outline it came from, which then only redoes the part near the cut.
+// clipping its own output again can regroup rings that touch. Skipping pieces away from the cut
+// would therefore drift from the shape the full clip gives. What is saved instead is the work after
+// the clip (see PieceCarryOver).
 class BodyCutter {
   public:
     struct Result {
