@@ -14,6 +14,25 @@ constexpr float kMaxCoordinate = 1.0e9f;
 
 }  // namespace
 
+MeshGenerator::MeshGenerator(const MeshGenerator& other) {
+    *this = other;
+}
+
+MeshGenerator& MeshGenerator::operator=(const MeshGenerator& other) {
+    if (this == &other) return *this;
+    kPrecision = other.kPrecision;
+    _outlines = other._outlines;
+    _cutPath = other._cutPath;
+    _polygonsDictionary = other._polygonsDictionary;
+    for (BodyPiece& piece : _polygonsDictionary) piece.triangulator.reset();
+    _mapping = other._mapping;
+    _cutter = other._cutter;
+    _mesh = other._mesh;
+    _meshSize = other._meshSize;
+    _nextPieceId = other._nextPieceId;
+    return *this;
+}
+
 void MeshGenerator::SetKPrecision(float precision) {
     if (!(precision > 0.f) || !std::isfinite(precision)) {
         engine::Log::error("[Enemy] fixed-point precision must be positive; keeping " +

@@ -23,6 +23,14 @@ class MeshGenerator {
   public:
     static constexpr float kDefaultPrecision = 1000.f;
 
+    MeshGenerator() = default;
+    // A copy (the enemy's double in the prediction world) has the same shape but its own
+    // triangulators, so carving one never does the other's triangulation work.
+    MeshGenerator(const MeshGenerator& other);
+    MeshGenerator& operator=(const MeshGenerator& other);
+    MeshGenerator(MeshGenerator&&) = default;
+    MeshGenerator& operator=(MeshGenerator&&) = default;
+
     // Fixed-point scale: a point (x, y) becomes (trunc(x·k), trunc(y·k)), the product taken in single
     // precision. Set it before Init.
     float KPrecision() const { return kPrecision; }

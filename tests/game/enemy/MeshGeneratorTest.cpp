@@ -238,5 +238,18 @@ TEST_F(MeshGeneratorTest, ColliderPathsAreTheContoursInMeshUnits) {
     }
 }
 
+TEST_F(MeshGeneratorTest, ACopyCarvesIndependently) {
+    Build(Square(-2, -2, 2, 2));
+    MeshGenerator copy = generator;
+    Carve(Rect(-3, -3, 0, 3));
+    EXPECT_FLOAT_EQ(generator.MeshSize(), 8e6f);
+    EXPECT_FLOAT_EQ(copy.MeshSize(), 16e6f);
+    copy.AddCutPoints(Rect(1, -3, 3, 3));
+    copy.UpdateMesh();
+    EXPECT_FLOAT_EQ(copy.MeshSize(), 12e6f);
+    EXPECT_NEAR(MeshArea(copy.Mesh()), 12.0, 1e-4);
+    EXPECT_NEAR(MeshArea(generator.Mesh()), 8.0, 1e-4);
+}
+
 }  // namespace
 }  // namespace Game
