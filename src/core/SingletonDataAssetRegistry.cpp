@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/JsonReader.h"
 #include "engine/io/Resources.h"
+#include "engine/io/TextFile.h"
 
 namespace BrannicTools::Core {
 
@@ -32,7 +33,7 @@ const std::vector<SingletonDataAssetRegistry::Entry>& SingletonDataAssetRegistry
 std::shared_ptr<void> SingletonDataAssetRegistry::Load(const Entry& entry, const engine::Resources& resources) {
     const auto path = resources.findByName("data", entry.filename);
     if (!path) return nullptr;
-    const auto text = resources.readTextByName("data", entry.filename);
+    const auto text = engine::TextFile::read(*path);
     if (!text) return nullptr;  // TextFile has said why
 
     engine::JsonReader reader(path->string());

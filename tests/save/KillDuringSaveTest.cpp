@@ -14,22 +14,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A player save large enough that writing it takes a while, tagged by its level.
+// A player save large enough that writing it takes a while, tagged by its level. Both tags give files of
+// the same size, so a file of any other size is one caught in the middle of being written.
 void Fill(PlayerSave& save, int level) {
     save.LevelToLoad = level;
-    save.InventoryFamilies.assign(4000, InventoryFamily{BlobFamily::Spectral, level, level, level % 2 == 0});
+    save.InventoryFamilies.assign(10000, InventoryFamily{BlobFamily::Spectral, level, level, level % 2 == 0});
 }
 
 using KillDuringSaveTest = test::SaveFixture;
 
 // Whatever moment a crash hits, the file left behind is the old record or the new one, never a torn one.
 TEST_F(KillDuringSaveTest, EveryFileLeftByAKilledWriterIsTheOldOrTheNewRecord) {
+    Fill(*_player, 2);
+    ASSERT_TRUE(_player->Save());
     Fill(*_player, 1);
     ASSERT_TRUE(_player->Save());
+    const std::uintmax_t completeSize = fs::file_size(PlayerPath());
 
     std::mt19937 random(20261222);
-    std::uniform_int_distribution<int> delayUs(0, 4000);
-    for (int round = 0; round < 40; ++round) {
+    std::uniform_int_distribution<int> delayUs(0, 40000);
+    for (int round = 0; round < 30; ++round) {
         const pid_t writer = ::fork();
         ASSERT_NE(writer, -1);
         if (writer == 0) {
@@ -41,7 +45,12 @@ TEST_F(KillDuringSaveTest, EveryFileLeftByAKilledWriterIsTheOldOrTheNewRecord) {
             }
             ::_exit(0);
         }
-        ::usleep(static_cast<useconds_t>(delayUs(random)));
+        // Kill at a random moment, or at once when the file is seen half written: the worst moment there is.
+        const auto killAt = std::chrono::steady_clock::now() + std::chrono::microseconds(delayUs(random));
+        while (std::chrono::steady_clock::now() < killAt) {
+            std::error_code ec;
+            if (fs::file_size(PlayerPath(), ec) != completeSize || ec) break;
+        }
         ::kill(writer, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(writer, &status, 0), writer);
@@ -50,7 +59,7 @@ TEST_F(KillDuringSaveTest, EveryFileLeftByAKilledWriterIsTheOldOrTheNewRecord) {
         loaded.saveConfig = _player->saveConfig;
         ASSERT_TRUE(loaded.Load()) << "round " << round;
         ASSERT_TRUE(loaded.LevelToLoad == 1 || loaded.LevelToLoad == 2) << "round " << round;
-        ASSERT_EQ(loaded.InventoryFamilies.size(), 4000u);
+        ASSERT_EQ(loaded.InventoryFamilies.size(), 10000u);
         EXPECT_EQ(loaded.InventoryFamilies.back().Xp, loaded.LevelToLoad);
         for (const std::string& name : _storage.list())
             EXPECT_FALSE(engine::TextFile::isTemporaryName(name)) << name << " left after loading";
