@@ -46,6 +46,10 @@ Stats Summarise(std::vector<double> seconds) {
 
 void Report(benchmark::State& state, const std::vector<double>& perCrater, std::size_t vertices) {
     const Stats s = Summarise(perCrater);
+    // The first crater of each run, on the body as authored (a history eats detail away).
+    std::vector<double> first;
+    for (std::size_t i = 0; i < perCrater.size(); i += kCraters) first.push_back(perCrater[i]);
+    state.counters["first_ms"] = Summarise(first).median * 1e3;
     state.counters["median_ms"] = s.median * 1e3;
     state.counters["mean_ms"] = s.mean * 1e3;
     state.counters["p90_ms"] = s.p90 * 1e3;
