@@ -7,22 +7,33 @@
 #include "audio/AudioData.h"
 #include "audio/AudioLibrary.h"
 #include "audio/AudioSettings.h"
+#include "core/BuildSetting.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/core/Log.h"
 #include "engine/io/JsonObjectReader.h"
 #include "engine/io/Resources.h"
+#include "framework/FrameworkSettings.h"
 #include "game/data/AssetFolder.h"
 #include "game/data/ContentErrors.h"
 #include "game/data/GameDataLoader.h"
 #include "game/data/GameDatabase.h"
+#include "save/SaveMaster.h"
 
 namespace Game {
 namespace {
 
 namespace Audio = BrannicTools::AudioManager;
 
-const std::string kAudioSettingsFile = std::string("data/") + Audio::AudioSettings::FILENAME + ".json";
 const std::string kAudioLibraryFile = std::string("data/") + Audio::AudioLibrary::RESOURCE_PATH + ".json";
+
+// A settings asset the services load by file name ("data/<FILENAME>.json"), read into a throwaway instance:
+// checking it must not make it the one the running game answers with.
+template <class T>
+void CheckSettings(const engine::Resources& resources, ContentErrors& errors) {
+    T settings;
+    AssetFolder::Read(resources, std::string("data/") + T::FILENAME + ".json", errors,
+                      [&](engine::JsonObjectReader& root) { settings.Read(root); });
+}
 
 // Every sound must name a channel of the library, or playing it logs an error and finds no channel volume.
 void CheckChannels(const GameDatabase& database, const Audio::AudioLibrary& library, ContentErrors& errors) {
@@ -52,9 +63,10 @@ ContentValidator::Result ContentValidator::Validate(const engine::Resources& res
     Result result;
     result.database = GameDataLoader::Load(resources, sounds, errors);
 
-    Audio::AudioSettings settings;
-    AssetFolder::Read(resources, kAudioSettingsFile, errors,
-                      [&](engine::JsonObjectReader& root) { settings.Read(root); });
+    CheckSettings<Audio::AudioSettings>(resources, errors);
+    CheckSettings<BrannicFramework::FrameworkSettings>(resources, errors);
+    CheckSettings<BrannicTools::Core::BuildSetting>(resources, errors);
+    CheckSettings<BrannicTools::Core::Save::SaveMaster>(resources, errors);
     Audio::AudioLibrary library;
     const bool libraryOk = AssetFolder::Read(resources, kAudioLibraryFile, errors,
                                              [&](engine::JsonObjectReader& root) { library.Read(root); });

@@ -12,8 +12,9 @@ namespace Game {
 
 class GameDatabase;
 
-// Checks every authored asset the game loads by name: the game data with all its links, and the settings
-// assets the services read (audio settings, the audio channel library), plus the channel each sound names.
+// Checks every authored asset the game loads by name: the game data with all its links, the settings assets
+// the services read (audio settings and channel library, framework settings and modules, build helpers, the
+// save configuration), and the channel each sound names.
 // Used by `blobsiege --validate` and CI, so broken content is caught before anyone plays it.
 class ContentValidator {
   public:

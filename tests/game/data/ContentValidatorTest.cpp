@@ -20,13 +20,15 @@ TEST(ContentValidator, ChecksTheSettingsAndChannelsToo) {
     ContentCopy copy;
     copy.Replace("data/AudioSettings.json", "\"PoolCount\": 10", "\"PoolCount\": \"ten\"");
     copy.Replace("data/audio/Win.json", "\"Channel\": \"", "\"Channel\": \"LOUD");
+    copy.Write("data/BrannicFrameworkSettings.json", "[]");
     const engine::Resources resources(copy.root());
     const ContentValidator::Result result = ContentValidator::Validate(resources, StubSounds());
     EXPECT_FALSE(result.ok());
     EXPECT_FALSE(result.database);
-    ASSERT_EQ(result.errors.size(), 2u) << ::testing::PrintToString(result.errors);
+    ASSERT_EQ(result.errors.size(), 3u) << ::testing::PrintToString(result.errors);
     EXPECT_EQ(result.errors[0], "assets/data/AudioSettings.json: PoolCount: expected integer, found string");
-    EXPECT_EQ(result.errors[1],
+    EXPECT_EQ(result.errors[1].rfind("assets/data/BrannicFrameworkSettings.json: ", 0), 0u) << result.errors[1];
+    EXPECT_EQ(result.errors[2],
               "assets/data/audio/Win.json: Channel: no channel \"LOUDMUSIC\" in "
               "data/AudioManager/AudioLibrary.json");
 }
