@@ -14,15 +14,21 @@ const std::string kNoState;
 
 Animator::Animator(const Animator& other)
     : Cloneable<Animator>(other), updateMode_(other.updateMode_), speed_(other.speed_) {
-    setController(other.controller_);
+    resetTo(other.controller_);
 }
 
-void Animator::setController(std::shared_ptr<const AnimatorController> controller) {
+void Animator::resetTo(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
     values_.clear();
     state_ = -1;
     if (!controller_) return;
     for (const auto& p : controller_->parameters()) values_.push_back({p.name, p.type, p.defaultValue});
+}
+
+void Animator::setController(std::shared_ptr<const AnimatorController> controller) {
+    resetTo(std::move(controller));
+    // An animator already running shows its default state's first pose at once.
+    if (isActiveAndEnabled()) update(0.f);
 }
 
 Animator::Value* Animator::find(std::string_view name, AnimatorParameterType type) {
@@ -198,12 +204,13 @@ void Animator::update(float dt) {
     const float before = time_;
     time_ += step;
     fireEvents(before, time_);
+    // The state's pose for this time first, so a state left at its end leaves its last pose behind.
+    sample();
     if (!finished_ && currentStateNormalizedTime() >= 1.f) {
         finished_ = true;
         stateFinished.invoke(currentStateName());
     }
-    tryTransitions();
-    sample();
+    if (tryTransitions()) sample();
 }
 
 void Animator::OnEnable() {

@@ -65,6 +65,7 @@ private:
         AnimatorParameterType type;
         float value;
     };
+    void resetTo(std::shared_ptr<const AnimatorController> controller);
     Value* find(std::string_view name, AnimatorParameterType type);
     const Value* find(std::string_view name) const;
     void enter(int state, float normalizedTime);

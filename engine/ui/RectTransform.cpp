@@ -65,9 +65,9 @@ void RectTransform::setAnchoredPosition3D(const glm::vec3& position) {
     setAnchoredPosition(glm::vec2(position));
 }
 
-glm::vec2 RectTransform::offsetMin() const { return anchoredPosition() - size() * pivot_; }
+glm::vec2 RectTransform::offsetMin() const { return anchoredPosition() - sizeDelta_ * pivot_; }
 
-glm::vec2 RectTransform::offsetMax() const { return anchoredPosition() + size() * (glm::vec2(1.f) - pivot_); }
+glm::vec2 RectTransform::offsetMax() const { return anchoredPosition() + sizeDelta_ * (glm::vec2(1.f) - pivot_); }
 
 void RectTransform::setOffsetMin(const glm::vec2& offset) {
     if (!finite(offset)) return;

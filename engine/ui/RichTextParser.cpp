@@ -151,8 +151,14 @@ public:
 
     // Returns false when the tag is not understood (the caller then shows it as text).
     bool tag(std::string_view body) {
+        // A tag starts right after '<': "a < b" is text.
+        if (body.empty() || std::isspace(static_cast<unsigned char>(body.front()))) return false;
         const Attributes a = split(body);
         const std::string& n = a.name;
+        // Tags without values must be exactly their name ("<b>", not "<b and c>").
+        const bool bare = a.value.empty() && a.rest.empty();
+        if (!bare && (n == "b" || n == "i" || n == "br" || isConsumedOnly(n)) && n != "font" && n != "mark")
+            return false;
         if (n == "b") return counter(bold_, a.closing);
         if (n == "i") return counter(italic_, a.closing);
         if (n == "br" && !a.closing) {
@@ -304,14 +310,14 @@ void RichTextParser::parse(std::string_view text, float baseSize, bool richText,
             continue;
         }
         const std::string_view body = text.substr(open + 1, close - open - 1);
-        if (lower(trim(body)) == "noparse") {
+        if (lower(body) == "noparse") {
             const std::size_t end = lower(text).find("</noparse>", close + 1);
             const std::size_t stop = end == std::string::npos ? text.size() : end;
             b.text(text.substr(close + 1, stop - close - 1));
             i = end == std::string::npos ? text.size() : end + 10;
             continue;
         }
-        if (!b.tag(trim(body))) b.text(text.substr(open, close - open + 1));
+        if (!b.tag(body)) b.text(text.substr(open, close - open + 1));
         i = close + 1;
     }
 }

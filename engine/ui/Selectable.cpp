@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -13,6 +14,8 @@ Selectable::Selectable(const Selectable& other)
       transition_(other.transition_),
       colors_(other.colors_),
       targetGraphic_(other.targetGraphic_) {}
+
+RectTransform* Selectable::rectTransform() const { return getComponent<RectTransform>(); }
 
 bool Selectable::isInteractable() const { return interactable_ && CanvasGroup::allowsInteraction(object()); }
 

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class RectTransform;
+
 // Base of the controls a finger presses: whether it is interactable (itself and the alpha groups above it),
 // which state it shows (normal, highlighted while a pointer is over it, pressed while pressed and over it,
 // disabled), and the colour tint of its target graphic in that state, faded on the unscaled clock.
@@ -33,6 +35,8 @@ public:
     void setColors(const ColorBlock& colors) { colors_ = colors; }
     Graphic* targetGraphic() const { return targetGraphic_.get(); }
     void setTargetGraphic(Graphic* graphic) { targetGraphic_ = graphic; }
+
+    RectTransform* rectTransform() const;
 
     SelectionState currentSelectionState() const;
     bool isPressed() const { return pointerDown_ && pointerInside_; }

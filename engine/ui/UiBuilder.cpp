@@ -99,6 +99,8 @@ Toggle* UiBuilder::toggle(const std::string& name, Object* parent, const std::st
     labelRect->setAnchors({0.f, 0.f}, {1.f, 1.f});
     labelRect->setOffsetMin({box * 1.25f, 0.f});
     labelRect->setOffsetMax({0.f, 0.f});
+    // A tap on the label flips the toggle too.
+    text->setRaycastTarget(true);
     toggle->setTargetGraphic(background);
     toggle->setGraphic(check);
     toggle->setIsOnWithoutNotify(isOn);
