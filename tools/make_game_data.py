@@ -338,19 +338,36 @@ TUTORIALS = [
 ]
 
 # The main curve: enemies roughly by how hard they are to carve (size, share to destroy, holes that leave
-# less to hit), patterns from readable to erratic, and fewer spare throws as levels go on.
+# less to hit), patterns from readable to erratic. Blob counts follow from both: the area each level asks to
+# carve away, divided by what a throw is expected to carve at that point of the curve (more as the player
+# learns to chain merges), plus spare throws for patterns that are hard to aim at.
 CURVE = [
-    ("Blobby", "SlowSpin", 14), ("Starfish", "GentleSway", 15), ("Pebble", "TickTock", 15),
-    ("Heart", "SlowSpin", 16), ("Flower", "Pendulum", 16), ("Cloud", "TickTock", 16),
-    ("Starfish", "Stutter", 16), ("Gear", "GentleSway", 18), ("Heart", "Wobble", 17),
-    ("Crab", "Pendulum", 18), ("Cheese", "Spiral", 19), ("Cloud", "Restless", 18),
-    ("Gear", "Sentinel", 19), ("Crab", "Whirl", 19), ("Urchin", "TickTock", 20),
-    ("Shell", "Wobble", 20), ("Cheese", "Shuffle", 20), ("Crown", "Stutter", 21),
-    ("Bat", "Pendulum", 21), ("Urchin", "Restless", 21), ("Shell", "Sentinel", 21),
-    ("Crown", "Whirl", 22), ("Bat", "Storm", 22), ("Fortress", "Spiral", 23),
-    ("Urchin", "Frenzy", 22), ("Crown", "Shuffle", 22), ("Fortress", "Storm", 23),
-    ("Bat", "Frenzy", 23), ("Fortress", "Frenzy", 24),
+    ("Blobby", "SlowSpin"), ("Heart", "GentleSway"), ("Pebble", "TickTock"), ("Flower", "SlowSpin"),
+    ("Starfish", "Pendulum"), ("Heart", "Wobble"), ("Cloud", "TickTock"), ("Starfish", "Stutter"),
+    ("Gear", "GentleSway"), ("Crab", "Pendulum"), ("Bat", "TickTock"), ("Cheese", "Spiral"),
+    ("Cloud", "Restless"), ("Gear", "Sentinel"), ("Crab", "Whirl"), ("Urchin", "Wobble"),
+    ("Bat", "Pendulum"), ("Shell", "Wobble"), ("Cheese", "Shuffle"), ("Urchin", "Restless"),
+    ("Crown", "Stutter"), ("Shell", "Sentinel"), ("Bat", "Storm"), ("Crown", "Whirl"),
+    ("Urchin", "Frenzy"), ("Fortress", "Spiral"), ("Crown", "Shuffle"), ("Fortress", "Storm"),
+    ("Fortress", "Frenzy"),
 ]
+
+# Extra throws a pattern is worth: a still or slow enemy gives none, an erratic one several.
+PATTERN_SLACK = {"Still": 0, "SlowSpin": 0, "GentleSway": 1, "TickTock": 1, "Pendulum": 1, "Stutter": 2,
+                 "Wobble": 2, "Spiral": 2, "Sentinel": 2, "Whirl": 3, "Restless": 3, "Shuffle": 3, "Storm": 3,
+                 "Frenzy": 4}
+
+
+def carve_work(enemy):
+    """World units² the level asks to carve away: the body's area minus holes, scaled, times its share."""
+    outline, holes, scale, destroy, _, _ = ENEMIES[enemy]
+    body = abs(area(outline)) - sum(abs(area(h)) for h in holes)
+    return body * scale * scale * destroy / 100
+
+
+def blob_count(enemy, patterns, step, steps):
+    per_throw = 0.45 + 0.35 * step / (steps - 1)
+    return max(10, round(carve_work(enemy) / per_throw) + PATTERN_SLACK[patterns])
 
 
 def make_levels():
@@ -368,7 +385,8 @@ def make_levels():
             "_family3": squad[2],
         })
         names.append(name)
-    for offset, (enemy, patterns, blobs) in enumerate(CURVE):
+    for offset, (enemy, patterns) in enumerate(CURVE):
+        blobs = blob_count(enemy, patterns, offset, len(CURVE))
         index = len(TUTORIALS) + offset
         name = f"Level{index:02d}"
         background = backgrounds[(offset // 5) % len(backgrounds)]

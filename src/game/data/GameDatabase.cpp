@@ -1,5 +1,7 @@
 #include "game/data/GameDatabase.h"
 
+#include "engine/core/Engine.h"
+
 namespace Game {
 namespace {
 
@@ -10,6 +12,11 @@ std::shared_ptr<T> FindIn(const GameDatabase::ByName<T>& assets, std::string_vie
 }
 
 }  // namespace
+
+const GameDatabase* GameDatabase::Current() {
+    engine::Engine* engine = engine::Engine::currentOrNull();
+    return engine ? engine->services().get<GameDatabase>() : nullptr;
+}
 
 std::shared_ptr<BlobData> GameDatabase::Blob(BlobFamily family, int level) const {
     const int index = static_cast<int>(family);

@@ -32,6 +32,10 @@ class GameDatabase {
     using ByName = std::map<std::string, std::shared_ptr<T>, std::less<>>;
     using AudioData = BrannicTools::AudioManager::AudioData;
 
+    // The database the running game provides as an engine service (the application loads it at start-up with
+    // GameDataLoader and provides it for the run); null when none is provided or no engine runs.
+    static const GameDatabase* Current();
+
     // The data of a family's blob at level 1..3; null outside that range.
     std::shared_ptr<BlobData> Blob(BlobFamily family, int level) const;
     const Game::BombSettings& BombSettings() const { return _bombSettings; }

@@ -74,7 +74,8 @@ const std::vector<BrokenCase>& Cases() {
          "assets/data/blobs/FireAlt.json: _level: Fire level 1 is already defined by \"Fire1\""},
         {"non-positive blob count",
          [](const ContentCopy& c) {
-             c.Replace("data/levels/Level10.json", "\"_blobCount\": 18", "\"_blobCount\": 0");
+             c.Write("data/levels/Level10.json",
+                     R"({"_blobCount": 0, "_enemyData": "Blobby", "_patternsData": "Still"})");
          },
          "assets/data/levels/Level10.json: _blobCount: 0 is outside 1..999"},
         {"destroy percentage above 100",

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "ContentTestSupport.h"
+#include "engine/core/Engine.h"
 #include "game/data/ArtCatalog.h"
 #include "game/data/DataEnumNames.h"
 #include "game/data/OutlineCheck.h"
@@ -165,6 +166,16 @@ TEST_F(ShippedContent, LevelsStartWithTutorialSquadsAndLinkTheirContent) {
         const auto squad = db().Level(i)->BlobFamilies();
         EXPECT_EQ(std::set<BlobFamily>(squad.begin(), squad.end()).size(), 3u) << "tutorial level " << i;
     }
+}
+
+TEST_F(ShippedContent, IsReachedThroughTheRunningEngine) {
+    ASSERT_TRUE(result_->database);
+    EXPECT_EQ(GameDatabase::Current(), nullptr);
+    engine::Engine engine;
+    EXPECT_EQ(GameDatabase::Current(), nullptr);
+    engine.services().provide<GameDatabase>(result_->database.get());
+    EXPECT_EQ(GameDatabase::Current(), result_->database.get());
+    engine.services().provide<GameDatabase>(nullptr);
 }
 
 }  // namespace
