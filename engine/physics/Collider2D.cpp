@@ -6,6 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/ContactListener2D.h"
 #include "engine/physics/ContactTracker2D.h"
 #include "engine/physics/FixtureBuilder2D.h"
 #include "engine/physics/Physics2D.h"
@@ -73,6 +74,32 @@ bool Collider2D::isTouching(const Collider2D& other) const {
 
 bool Collider2D::isTouchingLayers(std::uint32_t layerMask) const {
     return inWorld() && world_->contacts().isTouchingLayers(id_, layerMask);
+}
+
+const std::vector<std::pair<Ref<Component>, ContactListener2D*>>& Collider2D::listeners() const {
+    ListenerCache& cache = listenerCache_;
+    const Rigidbody2D* body = attachedRigidbody();
+    const Object* objects[2] = {&object(), body && &body->object() != &object() ? &body->object() : nullptr};
+    bool valid = true;
+    for (int i = 0; i < 2 && valid; ++i)
+        valid = cache.objects[i] == objects[i] && (!objects[i] || cache.counts[i] == objects[i]->components().size());
+    for (std::size_t i = 0; i < cache.lives.size() && valid; ++i) valid = !cache.lives[i].expired();
+    if (valid) return cache.listeners;
+
+    cache.lives.clear();
+    cache.listeners.clear();
+    for (int i = 0; i < 2; ++i) {
+        cache.objects[i] = objects[i];
+        cache.counts[i] = objects[i] ? objects[i]->components().size() : 0;
+        if (!objects[i]) continue;
+        for (const auto& component : objects[i]->components()) {
+            cache.lives.push_back(component->lifetime());
+            if (component->isDestroyed()) continue;
+            if (auto* hooks = dynamic_cast<ContactListener2D*>(component.get()))
+                cache.listeners.emplace_back(Ref<Component>(component.get()), hooks);
+        }
+    }
+    return cache.listeners;
 }
 
 void Collider2D::releaseFixtures() {

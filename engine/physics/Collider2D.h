@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
+#include "engine/core/Ref.h"
 #include "engine/physics/Affine2D.h"
 #include "engine/physics/MassData2D.h"
 #include "engine/physics/TransformSync2D.h"
@@ -15,6 +16,7 @@ class b2Fixture;
 
 namespace engine {
 
+class ContactListener2D;
 class FixtureBuilder2D;
 class PhysicsWorld2D;
 class Rigidbody2D;
@@ -78,6 +80,18 @@ private:
         float density = 1.f;
     };
 
+    // The contact listeners on this collider's object and on its rigidbody's, kept between steps:
+    // looking them up for every contact of every step was most of the cost of delivering them.
+    // The cache holds the lifetimes of every component it looked at, so that any component
+    // destroyed, added or moved to another rigidbody shows.
+    struct ListenerCache {
+        const Object* objects[2] = {nullptr, nullptr};
+        std::size_t counts[2] = {0, 0};
+        std::vector<Lifetime> lives;
+        std::vector<std::pair<Ref<Component>, ContactListener2D*>> listeners;
+    };
+    const std::vector<std::pair<Ref<Component>, ContactListener2D*>>& listeners() const;
+
     bool inWorld() const { return world_ && !worldLife_.expired(); }
     void leaveWorld();
     // Physics-world side, run by the world.
@@ -103,6 +117,7 @@ private:
     bool dirty_ = true;
     bool built_ = false;
     TransformSync2D ownSync_;
+    mutable ListenerCache listenerCache_;
 };
 
 }  // namespace engine

@@ -15,6 +15,10 @@ class ContactListener2D {
 public:
     virtual ~ContactListener2D() = default;
 
+    // Stay calls come once per step for every touching pair, which adds up with many resting
+    // bodies, so they are only made to listeners that ask for them here.
+    virtual bool wantsStay2D() const { return false; }
+
     virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
     virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
     virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}

@@ -16,34 +16,23 @@ std::uint64_t idOf(const b2Fixture* fixture) {
     return static_cast<std::uint64_t>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
 }
 
-struct Listener {
-    Ref<Component> component;
-    ContactListener2D* hooks;
-};
-
-// The listeners of one side: components on the collider's object and on its rigidbody's object.
-void gatherListeners(Collider2D* collider, std::vector<Listener>& out) {
-    if (!collider) return;
-    auto add = [&](const Object& object) {
-        if (object.isDestroyed() || !object.activeInHierarchy()) return;
-        for (const auto& component : object.components()) {
-            if (component->isDestroyed()) continue;
-            if (auto* hooks = dynamic_cast<ContactListener2D*>(component.get()))
-                out.push_back({Ref<Component>(component.get()), hooks});
-        }
-    };
-    add(collider->object());
-    if (Rigidbody2D* body = collider->attachedRigidbody(); body && &body->object() != &collider->object())
-        add(body->object());
-}
-
-bool stillListening(const Listener& listener) {
-    Component* component = listener.component.get();
+// Listeners on inactive or dying objects hear nothing; checked again before each call, since an
+// earlier listener may have changed that.
+bool stillListening(const Ref<Component>& listener) {
+    Component* component = listener.get();
     return component && !component->isDestroyed() && !component->object().isDestroyed() &&
            component->object().activeInHierarchy();
 }
 
 }  // namespace
+
+void ContactTracker2D::gatherListeners(const Collider2D* collider, bool stay, std::vector<Listener>& out) {
+    if (!collider) return;
+    for (const auto& [component, hooks] : collider->listeners()) {
+        if (stay && !hooks->wantsStay2D()) continue;
+        if (stillListening(component)) out.push_back({component, hooks});
+    }
+}
 
 bool ContactTracker2D::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
     const Collider2D* a = world_.colliderById(idOf(fixtureA));
@@ -119,8 +108,8 @@ void ContactTracker2D::deliver() {
     auto queue = [&](Phase phase, bool trigger, const Pair& pair, const std::vector<b2Contact*>* current,
                      const Snapshot* taken) {
         Pending event{phase, trigger, pair.a, pair.b, {}, {}, {}};
-        gatherListeners(pair.a.get(), event.listenersA);
-        gatherListeners(pair.b.get(), event.listenersB);
+        gatherListeners(pair.a.get(), phase == Phase::Stay, event.listenersA);
+        gatherListeners(pair.b.get(), phase == Phase::Stay, event.listenersB);
         if (event.listenersA.empty() && event.listenersB.empty()) return;
         if (taken) event.data = *taken;
         if (current && !trigger) capture(*current, event.data, true);
@@ -156,7 +145,7 @@ void ContactTracker2D::deliver() {
             Collider2D* other = (side == 0 ? event.b : event.a).get();
             if (event.trigger) {
                 for (const Listener& listener : listeners) {
-                    if (!stillListening(listener)) continue;
+                    if (!stillListening(listener.component)) continue;
                     if (event.phase == Phase::Enter)
                         listener.hooks->OnTriggerEnter2D(other);
                     else if (event.phase == Phase::Stay)
@@ -176,7 +165,7 @@ void ContactTracker2D::deliver() {
             collision.contacts_ = event.data.points;
             for (ContactPoint2D& point : collision.contacts_) point.normal *= sign;
             for (const Listener& listener : listeners) {
-                if (!stillListening(listener)) continue;
+                if (!stillListening(listener.component)) continue;
                 if (event.phase == Phase::Enter)
                     listener.hooks->OnCollisionEnter2D(collision);
                 else if (event.phase == Phase::Stay)

@@ -14,6 +14,8 @@ namespace engine {
 
 class Collider2D;
 class Collision2D;
+class Component;
+class ContactListener2D;
 class PhysicsWorld2D;
 
 // Listens to the physics engine's contacts, per pair of colliders (a circle touching two edges
@@ -60,6 +62,13 @@ private:
         Snapshot enter;
     };
     enum class Phase { Enter, Stay, Exit };
+    struct Listener {
+        Ref<Component> component;
+        ContactListener2D* hooks;
+    };
+
+    // The listeners of one side; for a stay, only those that ask for stays.
+    static void gatherListeners(const Collider2D* collider, bool stay, std::vector<Listener>& out);
 
     static void capture(const std::vector<b2Contact*>& contacts, Snapshot& out, bool velocity);
 

@@ -7,9 +7,14 @@
 #include <numbers>
 
 #include "engine/geometry/ChainPathSanitizer.h"
+#include "engine/physics/LoopSimplifier2D.h"
 
 namespace engine {
 namespace {
+
+// Outlines are thinned to within the linear slop, the overlap the physics engine leaves between
+// resting bodies anyway (half the chain's own collision skin).
+constexpr float SIMPLIFY_TOLERANCE = b2_linearSlop;
 
 bool finite(const glm::vec2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
@@ -120,7 +125,13 @@ int FixtureBuilder2D::addLoops(const std::vector<std::vector<glm::vec2>>& paths)
     const auto loops = ChainPathSanitizer::sanitizeNested(mapped, b2_linearSlop);
     int made = 0;
     std::vector<b2Vec2> vertices;
-    for (const auto& loop : loops) {
+    for (const auto& cleaned : loops) {
+        // Dropping points can bring two kept ones together, so the thinned loop is cleaned again,
+        // keeping the winding that nesting gave it.
+        const auto winding = ChainPathSanitizer::signedArea(cleaned) > 0.0 ? ChainPathSanitizer::Winding::CounterClockwise
+                                                                          : ChainPathSanitizer::Winding::Clockwise;
+        const auto loop = ChainPathSanitizer::sanitize(
+            LoopSimplifier2D::simplify(cleaned, SIMPLIFY_TOLERANCE), winding, b2_linearSlop);
         if (!ChainPathSanitizer::isValidLoop(loop, b2_linearSlop)) continue;
         vertices.clear();
         for (const glm::vec2& p : loop) vertices.emplace_back(p.x, p.y);

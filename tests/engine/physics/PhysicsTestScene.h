@@ -33,6 +33,8 @@ struct ContactLog : Component, ContactListener2D {
     std::vector<Entry> entries;
     std::function<void(const Collision2D&)> onEnter;
 
+    bool wantsStay2D() const override { return true; }
+
     void OnCollisionEnter2D(const Collision2D& c) override {
         entries.push_back({"enter", c.collider(), c.contacts(), c.relativeVelocity()});
         if (onEnter) onEnter(c);
