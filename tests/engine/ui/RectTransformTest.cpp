@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenArea.h"
 #include "engine/ui/UiBuilder.h"
 #include "UiTestScene.h"
 
@@ -182,4 +183,20 @@ TEST_F(RectTransformTest, TheDefaultCanvasIsTheReferenceScaledToTheScreen) {
     EXPECT_NEAR(c[1].y, 2340.f, 1e-2f);
     EXPECT_NEAR(c[3].x, 100.f * s, 1e-2f);
     EXPECT_NEAR(c[3].y, 2340.f - 100.f * s, 1e-2f);
+}
+
+TEST(ScreenArea, KeepsRoomForTheBannerInsideTheSafeArea) {
+    Screen screen;
+    screen.width = 1080;
+    screen.height = 2340;
+    screen.safeArea = {0, 60, 1080, 2200};  // a phone with bars above and below
+    EXPECT_EQ(ScreenArea::safeArea(screen), (Rect{0, 60, 1080, 2200}));
+    EXPECT_EQ(ScreenArea::safeArea(screen, 150.f), (Rect{0, 210, 1080, 2050}));
+    EXPECT_EQ(ScreenArea::safeArea(screen, 1e9f).height, 0.f);
+    EXPECT_EQ(ScreenArea::safeArea(screen, NAN), ScreenArea::safeArea(screen));
+    const Rect n = ScreenArea::normalizedSafeArea(screen, 150.f);
+    EXPECT_FLOAT_EQ(n.y, 210.f / 2340.f);
+    EXPECT_FLOAT_EQ(n.width, 1.f);
+    screen.safeArea = {};  // nothing reported: the whole window
+    EXPECT_EQ(ScreenArea::safeArea(screen), (Rect{0, 0, 1080, 2340}));
 }
