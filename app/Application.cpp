@@ -4,6 +4,7 @@
 #include <optional>
 #include <random>
 
+#include "app/GameContent.h"
 #include "app/PlatformServices.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -51,7 +52,10 @@ engine::EngineConfig MakeEngineConfig(const AppOptions& options) {
 
 Application::Application(AppOptions options) : _options(std::move(options)) {}
 
-Application::~Application() = default;
+Application::~Application() {
+    // Scene objects may still reach the content and the platform while they are torn down.
+    if (_engine) _engine->scenes().clear();
+}
 
 int Application::Run() {
     if (!_options.checkImage.empty()) return CheckImage();
@@ -61,6 +65,8 @@ int Application::Run() {
     _engine = std::make_unique<engine::Engine>(MakeEngineConfig(_options));
     _platform = std::make_unique<PlatformServices>(*_engine, _options);
     if (!_platform->ok()) return 1;
+    _content = std::make_unique<GameContent>(*_engine, _platform->resources());
+    if (!_content->ok()) return 1;
     _report.Extend(BrannicFramework::Startup::WriteReport);
     if (!BrannicFramework::Startup::run(*_engine)) return 1;
     const bool ran = RunLoop();

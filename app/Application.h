@@ -11,6 +11,7 @@ class Engine;
 
 namespace app {
 
+class GameContent;
 class PlatformServices;
 
 // One run of the game: owns the engine and the platform window (or the off-screen surface of a
@@ -38,6 +39,7 @@ class Application {
     AppOptions _options;
     std::unique_ptr<engine::Engine> _engine;
     std::unique_ptr<PlatformServices> _platform;  // declared after the engine: withdrawn before it dies
+    std::unique_ptr<GameContent> _content;        // after the platform: its sounds and data go first
     RunReport _report;
 };
 

@@ -1,0 +1,28 @@
+#include "app/GameContent.h"
+
+#include "engine/audio/SoundBank.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/io/Resources.h"
+#include "game/data/GameDataLoader.h"
+#include "game/data/GameDatabase.h"
+
+namespace app {
+
+GameContent::GameContent(engine::Engine& engine, const engine::Resources* resources)
+    : _engine(engine), _sounds(std::make_unique<engine::SoundBank>(engine::SoundBank::createDefault())) {
+    engine.services().provide<engine::SoundBank>(_sounds.get());
+    if (!resources) {
+        engine::Log::error("[App] no assets folder: the game content cannot be loaded");
+        return;
+    }
+    _database = Game::GameDataLoader::LoadAndLog(*resources, *_sounds);
+    if (_database) engine.services().provide<Game::GameDatabase>(_database.get());
+}
+
+GameContent::~GameContent() {
+    _engine.services().provide<Game::GameDatabase>(nullptr);
+    _engine.services().provide<engine::SoundBank>(nullptr);
+}
+
+}  // namespace app
