@@ -137,7 +137,10 @@ void ContactTracker2D::deliver() {
         it = touching ? std::next(it) : pairs_.erase(it);
     }
 
+    // A listener may even take the world away (unloading its scene): stop calling then.
+    const Lifetime worldLife = world_.lifetime();
     for (const Pending& event : events) {
+        if (worldLife.expired()) return;
         for (int side = 0; side < 2; ++side) {
             const std::vector<Listener>& listeners = side == 0 ? event.listenersA : event.listenersB;
             if (listeners.empty()) continue;
@@ -145,6 +148,7 @@ void ContactTracker2D::deliver() {
             Collider2D* other = (side == 0 ? event.b : event.a).get();
             if (event.trigger) {
                 for (const Listener& listener : listeners) {
+                    if (worldLife.expired()) return;
                     if (!stillListening(listener.component)) continue;
                     if (event.phase == Phase::Enter)
                         listener.hooks->OnTriggerEnter2D(other);
@@ -165,6 +169,7 @@ void ContactTracker2D::deliver() {
             collision.contacts_ = event.data.points;
             for (ContactPoint2D& point : collision.contacts_) point.normal *= sign;
             for (const Listener& listener : listeners) {
+                if (worldLife.expired()) return;
                 if (!stillListening(listener.component)) continue;
                 if (event.phase == Phase::Enter)
                     listener.hooks->OnCollisionEnter2D(collision);

@@ -110,6 +110,24 @@ TEST_F(PhysicsScene, UnloadingScenesTakesTheirBodiesAndLocalWorldsAway) {
     step(5);
 }
 
+TEST_F(PhysicsScene, AHookMayUnloadTheSceneOfItsOwnWorld) {
+    Scene* prediction = engine.scenes().createScene("Prediction");
+    PhysicsWorld2D& local = Physics2D::createLocalWorld(*prediction, engine);
+    Object* floor = engine.createObjectIn(*prediction, "Floor");
+    floor->addComponent<BoxCollider2D>()->setSize({10.f, 1.f});
+    for (float x : {-2.f, 0.f, 2.f}) {  // several contacts begin in the same step
+        Object* proxy = engine.createObjectIn(*prediction, "Proxy");
+        proxy->transform().setPosition({x, 1.f, 0.f});
+        proxy->addComponent<Rigidbody2D>();
+        proxy->addComponent<CircleCollider2D>();
+        proxy->addComponent<ContactLog>()->onEnter = [&](const Collision2D&) {
+            engine.scenes().unloadScene("Prediction");
+        };
+    }
+    for (int i = 0; i < 60 && engine.scenes().getSceneByName("Prediction"); ++i) local.simulate(STEP);
+    EXPECT_EQ(engine.scenes().getSceneByName("Prediction"), nullptr);
+}
+
 TEST_F(PhysicsScene, ClonedObjectsKeepTheirPhysicsSettings) {
     PolygonCollider2D* slab = ground();
     slab->object().addComponent<Rigidbody2D>()->setBodyType(RigidbodyType2D::Kinematic);
