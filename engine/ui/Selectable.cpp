@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SubtreePath.h"
 
 namespace engine {
 
@@ -12,8 +13,12 @@ Selectable::Selectable(const Selectable& other)
     : Component(other),
       interactable_(other.interactable_),
       transition_(other.transition_),
-      colors_(other.colors_),
-      targetGraphic_(other.targetGraphic_) {}
+      colors_(other.colors_) {
+    if (Graphic* g = other.targetGraphic_.get()) {
+        targetPath_ = SubtreePath::of(other.object(), g->object());
+        if (!targetPath_) targetGraphic_ = other.targetGraphic_;
+    }
+}
 
 RectTransform* Selectable::rectTransform() const { return getComponent<RectTransform>(); }
 
@@ -48,6 +53,11 @@ void Selectable::OnPointerExit(PointerEventData&) {
 }
 
 void Selectable::Awake() {
+    if (targetPath_) {
+        Object* target = SubtreePath::resolve(object(), *targetPath_);
+        targetGraphic_ = target ? target->getComponent<Graphic>() : nullptr;
+        targetPath_.reset();
+    }
     // The usual set-up: the control's own image shows its state.
     if (!targetGraphic_) targetGraphic_ = getComponent<Graphic>();
 }

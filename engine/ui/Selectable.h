@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/ColorBlock.h"
@@ -59,6 +62,8 @@ private:
     Transition transition_ = Transition::ColorTint;
     ColorBlock colors_;
     Ref<Graphic> targetGraphic_;
+    // A copy made with its object tree points at the same place in the copy, found when it wakes.
+    std::optional<std::string> targetPath_;
 
     bool pointerDown_ = false;
     bool pointerInside_ = false;

@@ -3,8 +3,30 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/SubtreePath.h"
 
 namespace engine {
+
+Toggle::Toggle(const Toggle& other)
+    : Cloneable<Toggle, Selectable>(other),
+      isOn_(other.isOn_),
+      toggleTransition_(other.toggleTransition_),
+      graphicAlpha_(other.graphicAlpha_),
+      graphicTarget_(other.graphicTarget_) {
+    if (Graphic* g = other.graphic_.get()) {
+        graphicPath_ = SubtreePath::of(other.object(), g->object());
+        if (!graphicPath_) graphic_ = other.graphic_;
+    }
+}
+
+void Toggle::Awake() {
+    Selectable::Awake();
+    if (graphicPath_) {
+        Object* target = SubtreePath::resolve(object(), *graphicPath_);
+        graphic_ = target ? target->getComponent<Graphic>() : nullptr;
+        graphicPath_.reset();
+    }
+}
 
 void Toggle::setIsOn(bool on) {
     if (on == isOn_) return;

@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+#include <string>
+
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Graphic.h"
@@ -14,6 +17,9 @@ public:
     enum class ToggleTransition { None = 0, Fade = 1 };
     static constexpr float FADE_SECONDS = 0.1f;
 
+    Toggle() = default;
+    Toggle(const Toggle& other);
+
     Event<bool> onValueChanged;
 
     bool isOn() const { return isOn_; }
@@ -27,6 +33,7 @@ public:
     void setToggleTransition(ToggleTransition transition) { toggleTransition_ = transition; }
 
     void OnPointerClick(PointerEventData& event) override;
+    void Awake() override;
     void OnEnable() override;
     void Update() override;
 
@@ -35,6 +42,7 @@ private:
 
     bool isOn_ = true;
     Ref<Graphic> graphic_;
+    std::optional<std::string> graphicPath_;  // see Selectable: the copy's own check mark
     ToggleTransition toggleTransition_ = ToggleTransition::Fade;
     float graphicAlpha_ = 1.f;
     float graphicTarget_ = 1.f;

@@ -203,3 +203,21 @@ TEST_F(PointerEventsTest, DragsBeginPastTheThresholdAndEventsBubbleToTheFirstHan
                                              "Panel up", "Panel click", "Panel end", "Panel exit"}));
     EXPECT_EQ(EventSystem::current()->inputModule()->pointerData(0)->pointerPress.get(), nullptr);
 }
+
+TEST_F(PointerEventsTest, CopiesOfControlsDriveTheirOwnGraphics) {
+    Toggle* original = UiBuilder::toggle("Haptics", &canvas->object(), "Haptics", true);
+    original->rectTransform()->setAnchoredPosition({0, -300});
+    Object* copyObject = engine.instantiate(original->object(), &canvas->object());
+    auto* copy = copyObject->getComponent<Toggle>();
+    copy->rectTransform()->setAnchoredPosition({0, 300});
+    Object* button = engine.instantiate(left->object(), &canvas->object());
+    frame();
+    ASSERT_NE(copy->graphic(), nullptr);
+    EXPECT_EQ(&copy->graphic()->object(), copyObject->findChild("Background/Checkmark"));
+    EXPECT_EQ(&copy->targetGraphic()->object(), copyObject->findChild("Background"));
+    EXPECT_EQ(&button->getComponent<Button>()->targetGraphic()->object(), button);
+
+    tap(centreOf(copy->rectTransform()));
+    EXPECT_FALSE(copy->isOn());
+    EXPECT_TRUE(original->isOn());
+}
