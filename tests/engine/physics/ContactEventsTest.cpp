@@ -20,7 +20,7 @@ struct WorldChanger : Component, ContactListener2D {
     }
 };
 
-TEST_F(PhysicsScene, CollisionEnterStayExitAreDeliveredAfterTheStepWithWorldPoints) {
+TEST_F(Physics2DTest, CollisionEnterStayExitAreDeliveredAfterTheStepWithWorldPoints) {
     PolygonCollider2D* slab = ground();
     auto* groundLog = slab->object().addComponent<ContactLog>();
     Rigidbody2D* body = ball({3.f, 1.5f});
@@ -55,7 +55,7 @@ TEST_F(PhysicsScene, CollisionEnterStayExitAreDeliveredAfterTheStepWithWorldPoin
     EXPECT_EQ(groundLog->count("exit"), 1);
 }
 
-TEST_F(PhysicsScene, ListenersMayChangeTheWorldFromTheirHooks) {
+TEST_F(Physics2DTest, ListenersMayChangeTheWorldFromTheirHooks) {
     PolygonCollider2D* slab = ground();
     Rigidbody2D* body = ball({0.f, 1.f});
     auto* changer = body->object().addComponent<WorldChanger>();
@@ -67,7 +67,7 @@ TEST_F(PhysicsScene, ListenersMayChangeTheWorldFromTheirHooks) {
     EXPECT_LT(body->position().y, -1.f) << "the ground was taken away";
 }
 
-TEST_F(PhysicsScene, DestroyingTheOtherObjectInAHookIsSafe) {
+TEST_F(Physics2DTest, DestroyingTheOtherObjectInAHookIsSafe) {
     ground();
     Rigidbody2D* body = ball({0.f, 1.f});
     auto* log = body->object().addComponent<ContactLog>();
@@ -81,7 +81,7 @@ TEST_F(PhysicsScene, DestroyingTheOtherObjectInAHookIsSafe) {
     EXPECT_LT(body->position().y, 0.f);
 }
 
-TEST_F(PhysicsScene, AChildCollidersContactsReachTheBodysObjectToo) {
+TEST_F(Physics2DTest, AChildCollidersContactsReachTheBodysObjectToo) {
     ground();
     Object* root = engine.createObject("Blob");
     root->transform().setPosition({0.f, 1.f, 0.f});
@@ -96,7 +96,7 @@ TEST_F(PhysicsScene, AChildCollidersContactsReachTheBodysObjectToo) {
     EXPECT_EQ(root->getComponent<Rigidbody2D>()->attachedColliderCount(), 1);
 }
 
-TEST_F(PhysicsScene, TriggersReportEnterAndExitAndLetBodiesThrough) {
+TEST_F(Physics2DTest, TriggersReportEnterAndExitAndLetBodiesThrough) {
     Object* zone = engine.createObject("Zone");
     auto* box = zone->addComponent<BoxCollider2D>();
     box->setSize({4.f, 1.f});
@@ -121,9 +121,9 @@ struct MatrixCase {
     bool rests;
 };
 
-class CollisionMatrix : public PhysicsScene, public ::testing::WithParamInterface<MatrixCase> {};
+class Physics2DCollisionMatrix : public Physics2DTest, public ::testing::WithParamInterface<MatrixCase> {};
 
-TEST_P(CollisionMatrix, IgnoredLayerPairsPassThrough) {
+TEST_P(Physics2DCollisionMatrix, IgnoredLayerPairsPassThrough) {
     engine.layers().setName(8, "Blobs");
     world().ignoreLayerCollision(GetParam().ignoredA, GetParam().ignoredB);
     ground();
@@ -134,14 +134,14 @@ TEST_P(CollisionMatrix, IgnoredLayerPairsPassThrough) {
     EXPECT_EQ(world().getLayerCollision(GetParam().ignoredB, GetParam().ignoredA), false) << "the matrix is symmetric";
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairs, CollisionMatrix,
+INSTANTIATE_TEST_SUITE_P(Pairs, Physics2DCollisionMatrix,
                          ::testing::Values(MatrixCase{"BlobsOnDefaultIgnored", 8, 8, 0, false},
                                            MatrixCase{"DefaultOnBlobsIgnored", 8, 0, 8, false},
                                            MatrixCase{"OtherPairIgnored", 8, 8, 9, true},
                                            MatrixCase{"DefaultWithItselfIgnored", 0, 0, 0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PhysicsScene, LayerAndMatrixChangesApplyToShapesAlreadyBuilt) {
+TEST_F(Physics2DTest, LayerAndMatrixChangesApplyToShapesAlreadyBuilt) {
     ground();
     Rigidbody2D* body = ball({0.f, 1.f});
     step(60);

@@ -60,9 +60,9 @@ struct ContactLog : Component, ContactListener2D {
 };
 
 // An engine with one loaded scene, and builders for the usual bodies.
-class PhysicsScene : public ::testing::Test {
+class Physics2DTest : public ::testing::Test {
 protected:
-    PhysicsScene() { scene = engine.scenes().createScene("Level"); }
+    Physics2DTest() { scene = engine.scenes().createScene("Level"); }
 
     PhysicsWorld2D& world() { return Physics2D::mainWorld(engine); }
 

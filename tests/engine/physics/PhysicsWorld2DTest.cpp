@@ -6,7 +6,7 @@ using namespace physics_test;
 
 namespace {
 
-TEST_F(PhysicsScene, OverlapCircleFindsEachColliderOnceByLayer) {
+TEST_F(Physics2DTest, OverlapCircleFindsEachColliderOnceByLayer) {
     Rigidbody2D* body = ball({0.f, 0.f});
     auto* circle = body->object().getComponent<CircleCollider2D>();
     body->setGravityScale(0.f);
@@ -36,7 +36,7 @@ TEST_F(PhysicsScene, OverlapCircleFindsEachColliderOnceByLayer) {
     EXPECT_EQ(box, world().raycast({3.f, 5.f}, {0.f, -1.f})->collider);
 }
 
-TEST_F(PhysicsScene, RaycastReportsTheNearestHit) {
+TEST_F(Physics2DTest, RaycastReportsTheNearestHit) {
     ground();
     auto hit = world().raycast({2.f, 5.f}, {0.f, -2.f}, 10.f);
     ASSERT_TRUE(hit);
@@ -48,7 +48,7 @@ TEST_F(PhysicsScene, RaycastReportsTheNearestHit) {
     EXPECT_FALSE(world().raycast({2.f, 5.f}, {0.f, -1.f}, 10.f, Layers::maskOf(3)));
 }
 
-TEST_F(PhysicsScene, LocalWorldsAreIndependentAndSteppedByHand) {
+TEST_F(Physics2DTest, LocalWorldsAreIndependentAndSteppedByHand) {
     Scene* prediction = engine.scenes().createScene("Prediction");
     PhysicsWorld2D& local = Physics2D::createLocalWorld(*prediction, engine);
     ASSERT_NE(&local, &world());
@@ -71,7 +71,7 @@ TEST_F(PhysicsScene, LocalWorldsAreIndependentAndSteppedByHand) {
     EXPECT_EQ(local.stepCount(), 30);
 }
 
-TEST_F(PhysicsScene, AnObjectMovedIntoAnotherScenesWorldMovesWithItsMotion) {
+TEST_F(Physics2DTest, AnObjectMovedIntoAnotherScenesWorldMovesWithItsMotion) {
     Scene* prediction = engine.scenes().createScene("Prediction");
     PhysicsWorld2D& local = Physics2D::createLocalWorld(*prediction, engine);
     Rigidbody2D* body = ball({0.f, 0.f});
@@ -87,7 +87,7 @@ TEST_F(PhysicsScene, AnObjectMovedIntoAnotherScenesWorldMovesWithItsMotion) {
     EXPECT_NEAR(body->position().x, STEP, 1e-5f);
 }
 
-TEST_F(PhysicsScene, UnloadingScenesTakesTheirBodiesAndLocalWorldsAway) {
+TEST_F(Physics2DTest, UnloadingScenesTakesTheirBodiesAndLocalWorldsAway) {
     engine.scenes().registerScene("Game", [&](Scene&) {
         ground();
         ball({0.f, 1.f});
@@ -110,7 +110,7 @@ TEST_F(PhysicsScene, UnloadingScenesTakesTheirBodiesAndLocalWorldsAway) {
     step(5);
 }
 
-TEST_F(PhysicsScene, AHookMayUnloadTheSceneOfItsOwnWorld) {
+TEST_F(Physics2DTest, AHookMayUnloadTheSceneOfItsOwnWorld) {
     Scene* prediction = engine.scenes().createScene("Prediction");
     PhysicsWorld2D& local = Physics2D::createLocalWorld(*prediction, engine);
     Object* floor = engine.createObjectIn(*prediction, "Floor");
@@ -128,7 +128,7 @@ TEST_F(PhysicsScene, AHookMayUnloadTheSceneOfItsOwnWorld) {
     EXPECT_EQ(engine.scenes().getSceneByName("Prediction"), nullptr);
 }
 
-TEST_F(PhysicsScene, ClonedObjectsKeepTheirPhysicsSettings) {
+TEST_F(Physics2DTest, ClonedObjectsKeepTheirPhysicsSettings) {
     PolygonCollider2D* slab = ground();
     slab->object().addComponent<Rigidbody2D>()->setBodyType(RigidbodyType2D::Kinematic);
     Object* copy = engine.instantiate(slab->object());

@@ -12,9 +12,9 @@ constexpr float INF = std::numeric_limits<float>::infinity();
 
 // Chain loops collide on one side only: a ground path wound the wrong way must be turned
 // round, or the ball falls through it.
-class ChainGround : public PhysicsScene, public ::testing::WithParamInterface<bool> {};
+class Physics2DChainGround : public Physics2DTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(ChainGround, BallRestsOnTopWhateverTheWinding) {
+TEST_P(Physics2DChainGround, BallRestsOnTopWhateverTheWinding) {
     ground(GetParam());
     Rigidbody2D* body = ball({0.f, 3.f});
     step(180);
@@ -23,7 +23,7 @@ TEST_P(ChainGround, BallRestsOnTopWhateverTheWinding) {
     EXPECT_LT(glm::length(body->velocity()), 0.05f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Winding, ChainGround, ::testing::Values(true, false),
+INSTANTIATE_TEST_SUITE_P(Winding, Physics2DChainGround, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "CounterClockwise" : "Clockwise"; });
 
 // Untrusted paths: each must build without aborting the process, into the number of loops
@@ -36,9 +36,9 @@ struct DegenerateCase {
 
 const std::vector<glm::vec2> SQUARE = {{-2.f, -2.f}, {2.f, -2.f}, {2.f, 0.f}, {-2.f, 0.f}};
 
-class DegeneratePaths : public PhysicsScene, public ::testing::WithParamInterface<DegenerateCase> {};
+class Physics2DDegeneratePaths : public Physics2DTest, public ::testing::WithParamInterface<DegenerateCase> {};
 
-TEST_P(DegeneratePaths, NeverAbortAndKeepWhatIsUsable) {
+TEST_P(Physics2DDegeneratePaths, NeverAbortAndKeepWhatIsUsable) {
     Object* o = engine.createObject("Enemy");
     auto* polygon = o->addComponent<PolygonCollider2D>();
     const auto& paths = GetParam().paths;
@@ -81,10 +81,10 @@ std::vector<DegenerateCase> degenerateCases() {
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, DegeneratePaths, ::testing::ValuesIn(degenerateCases()),
+INSTANTIATE_TEST_SUITE_P(Paths, Physics2DDegeneratePaths, ::testing::ValuesIn(degenerateCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PhysicsScene, HoleInsidePolygonHoldsABallFromWithin) {
+TEST_F(Physics2DTest, HoleInsidePolygonHoldsABallFromWithin) {
     // A thick ring: the hole's loop must face inwards for the ball inside to land on it.
     Object* o = engine.createObject("Ring");
     auto* polygon = o->addComponent<PolygonCollider2D>();
@@ -96,7 +96,7 @@ TEST_F(PhysicsScene, HoleInsidePolygonHoldsABallFromWithin) {
     EXPECT_NEAR(body->position().y, -2.5f, 0.05f);
 }
 
-TEST_F(PhysicsScene, ScaleAndOffsetApplyToPolygonPaths) {
+TEST_F(Physics2DTest, ScaleAndOffsetApplyToPolygonPaths) {
     PolygonCollider2D* slab = ground();
     slab->transform().setLocalScale(glm::vec3(1.f, 2.f, 1.f));  // top edge still at y = 0
     slab->setOffset({0.f, 1.f});                                 // scaled with the shape: top at y = 2
@@ -105,7 +105,7 @@ TEST_F(PhysicsScene, ScaleAndOffsetApplyToPolygonPaths) {
     EXPECT_NEAR(body->position().y, 2.5f, 0.05f);
 }
 
-TEST_F(PhysicsScene, RebuildingPathsKeepsBallsOnTheNewOutline) {
+TEST_F(Physics2DTest, RebuildingPathsKeepsBallsOnTheNewOutline) {
     PolygonCollider2D* slab = ground();
     Rigidbody2D* body = ball({0.f, 1.f});
     step(60);

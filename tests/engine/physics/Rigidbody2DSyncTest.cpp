@@ -11,9 +11,9 @@ bool finds(PhysicsWorld2D& world, const glm::vec2& at, const Collider2D* collide
 
 // A platform on a child of a turning parent: with a kinematic rigidbody on the parent the
 // platform rides the parent's body; without one it is static and follows its own transform.
-class TurningParent : public PhysicsScene, public ::testing::WithParamInterface<bool> {};
+class Physics2DTurningParent : public Physics2DTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(TurningParent, MovesTheChildColliderBeforeTheStep) {
+TEST_P(Physics2DTurningParent, MovesTheChildColliderBeforeTheStep) {
     Object* pivot = engine.createObject("Pivot");
     if (GetParam()) pivot->addComponent<Rigidbody2D>()->setBodyType(RigidbodyType2D::Kinematic);
     Object* arm = engine.createObject("Arm", pivot);
@@ -29,10 +29,10 @@ TEST_P(TurningParent, MovesTheChildColliderBeforeTheStep) {
     EXPECT_EQ(box->attachedRigidbody() != nullptr, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Parent, TurningParent, ::testing::Values(true, false),
+INSTANTIATE_TEST_SUITE_P(Parent, Physics2DTurningParent, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Kinematic" : "Plain"; });
 
-TEST_F(PhysicsScene, KinematicBodyTurnedByItsVelocityCarriesChildTransforms) {
+TEST_F(Physics2DTest, KinematicBodyTurnedByItsVelocityCarriesChildTransforms) {
     Object* pivot = engine.createObject("Pivot");
     auto* body = pivot->addComponent<Rigidbody2D>();
     body->setBodyType(RigidbodyType2D::Kinematic);
@@ -48,7 +48,7 @@ TEST_F(PhysicsScene, KinematicBodyTurnedByItsVelocityCarriesChildTransforms) {
     EXPECT_TRUE(finds(world(), {0.f, 3.f}, box));
 }
 
-TEST_F(PhysicsScene, BallOnATurningPlatformIsCarriedOff) {
+TEST_F(Physics2DTest, BallOnATurningPlatformIsCarriedOff) {
     // Regression guard for teleported kinematic bodies: the resting ball must be woken and pushed.
     Object* pivot = engine.createObject("Pivot");
     pivot->addComponent<Rigidbody2D>()->setBodyType(RigidbodyType2D::Kinematic);
@@ -65,7 +65,7 @@ TEST_F(PhysicsScene, BallOnATurningPlatformIsCarriedOff) {
     EXPECT_LT(body->position().x, 4.f) << "and rolling down it";
 }
 
-TEST_F(PhysicsScene, BodyMovedByCodeStartsTheStepWhereItsTransformIs) {
+TEST_F(Physics2DTest, BodyMovedByCodeStartsTheStepWhereItsTransformIs) {
     ground();
     Rigidbody2D* body = ball({0.f, 0.5f});
     step(30);
@@ -77,7 +77,7 @@ TEST_F(PhysicsScene, BodyMovedByCodeStartsTheStepWhereItsTransformIs) {
     EXPECT_FLOAT_EQ(body->transform().position().z, 2.f) << "depth is the transform's own";
 }
 
-TEST_F(PhysicsScene, DynamicChildWritesItsWorldPoseThroughAMovedScaledParent) {
+TEST_F(Physics2DTest, DynamicChildWritesItsWorldPoseThroughAMovedScaledParent) {
     Object* holder = engine.createObject("Holder");
     holder->transform().setPosition({10.f, 0.f, 0.f});
     holder->transform().setEulerAngles({0.f, 0.f, 90.f});
@@ -94,7 +94,7 @@ TEST_F(PhysicsScene, DynamicChildWritesItsWorldPoseThroughAMovedScaledParent) {
     EXPECT_EQ(hits.size(), 1u);
 }
 
-TEST_F(PhysicsScene, MovePositionPushesWithAKinematicAndPlacesADynamic) {
+TEST_F(Physics2DTest, MovePositionPushesWithAKinematicAndPlacesADynamic) {
     Object* pusherObject = engine.createObject("Pusher");
     auto* pusher = pusherObject->addComponent<Rigidbody2D>();
     pusher->setBodyType(RigidbodyType2D::Kinematic);
@@ -117,7 +117,7 @@ TEST_F(PhysicsScene, MovePositionPushesWithAKinematicAndPlacesADynamic) {
     EXPECT_NEAR(placed->transform().position().y, 2.f, 1e-4f);
 }
 
-TEST_F(PhysicsScene, DisabledComponentsLeaveNoShapesOrMotion) {
+TEST_F(Physics2DTest, DisabledComponentsLeaveNoShapesOrMotion) {
     ground();
     Rigidbody2D* body = ball({0.f, 3.f});
     auto* circle = body->object().getComponent<CircleCollider2D>();
@@ -136,7 +136,7 @@ TEST_F(PhysicsScene, DisabledComponentsLeaveNoShapesOrMotion) {
     EXPECT_LT(body->position().y, -1.f) << "no collider, nothing to land on";
 }
 
-TEST_F(PhysicsScene, SimulatedOffFreezesTheBodyAndItsContacts) {
+TEST_F(Physics2DTest, SimulatedOffFreezesTheBodyAndItsContacts) {
     ground();
     Rigidbody2D* body = ball({0.f, 0.5f});
     auto* log = body->object().addComponent<ContactLog>();
@@ -151,7 +151,7 @@ TEST_F(PhysicsScene, SimulatedOffFreezesTheBodyAndItsContacts) {
     EXPECT_EQ(log->count("enter"), 2);
 }
 
-TEST_F(PhysicsScene, ForcesImpulsesAndMass) {
+TEST_F(Physics2DTest, ForcesImpulsesAndMass) {
     Rigidbody2D* light = ball({0.f, 0.f}, nullptr, "Light");
     Rigidbody2D* heavy = ball({5.f, 0.f}, nullptr, "Heavy");
     for (auto* b : {light, heavy}) b->setGravityScale(0.f);
@@ -184,7 +184,7 @@ TEST_F(PhysicsScene, ForcesImpulsesAndMass) {
     EXPECT_EQ(light->angularVelocity(), 0.f);
 }
 
-TEST_F(PhysicsScene, HugeForcesDoNotPoisonTheWorld) {
+TEST_F(Physics2DTest, HugeForcesDoNotPoisonTheWorld) {
     ground();
     Rigidbody2D* wild = ball({0.f, 3.f});
     Rigidbody2D* calm = ball({5.f, 0.5f});
