@@ -32,8 +32,11 @@ run: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j$(NPROC)
 
+# -O1 -g1 halves the compile time of the instrumented build (it has to fit CI beside the Release one)
+# and still gives line numbers in sanitizer reports.
 sanitize: deps
 	@cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
 	  -DBLOBSIEGE_SANITIZE=ON -DBLOBSIEGE_BENCH=OFF >/dev/null
 	@cmake --build $(ASAN_BUILD) -j$(NPROC)
 	@cd $(ASAN_BUILD) && ctest --output-on-failure -j$(NPROC)
