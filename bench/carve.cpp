@@ -3,8 +3,7 @@
 //   CarveRaw/<body>  clipping the whole body and triangulating every piece, on the same body states
 //   CarveRebuild/<body> the hit path without reusing unchanged pieces, for comparison
 // Reported time is for the whole history; median_ms, mean_ms, p90_ms and max_ms are per crater.
-// Authored enemies: build a Testing::SyntheticBody from the mesh's outline (and holes) and pass it to
-// RegisterCarveBenchmarks.
+// The authored enemies, through the enemy's own hit path: see EnemyHitBenchmarks.h.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "bench/EnemyHitBenchmarks.h"
 #include "engine/geometry/ChainPathSanitizer.h"
 #include "engine/geometry/PolygonClipper.h"
 #include "engine/geometry/Triangulator.h"
@@ -185,6 +185,7 @@ int main(int argc, char** argv) {
     RegisterCarveBenchmarks(Game::Testing::BlobbyStar(200, 7));
     RegisterCarveBenchmarks(Game::Testing::HoledBody());
     RegisterCarveBenchmarks(Game::Testing::LargeBody(2000));
+    RegisterEnemyHitBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

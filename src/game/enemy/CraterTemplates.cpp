@@ -60,7 +60,9 @@ float Noise(std::uint32_t seed) {
     return static_cast<float>(seed & 0xffffu) / 65535.f * 2.f - 1.f;
 }
 
-int ClampLevel(int level) { return level < kMinBlobLevel ? kMinBlobLevel : (level > kMaxBlobLevel ? kMaxBlobLevel : level); }
+int ClampLevel(int level) {
+    return level < kMinBlobLevel ? kMinBlobLevel : (level > kMaxBlobLevel ? kMaxBlobLevel : level);
+}
 
 }  // namespace
 
@@ -81,8 +83,10 @@ std::vector<glm::vec2> CraterTemplates::CutShape(BlobFamily family, int level) {
     const auto seed = static_cast<std::uint32_t>(static_cast<int>(family) * 97 + level * 13);
     for (int i = 0; i < points; ++i) {
         const float t = kTwoPi * static_cast<float>(i) / static_cast<float>(points);
-        const float lobe = style.lobes > 0 ? style.lobeDepth * std::cos(static_cast<float>(style.lobes) * t) : 0.f;
-        const float r = radius * (1.f + lobe + style.noise * Noise(seed * 131u + static_cast<std::uint32_t>(i)));
+        const float lobe =
+            style.lobes > 0 ? style.lobeDepth * std::cos(static_cast<float>(style.lobes) * t) : 0.f;
+        const float r =
+            radius * (1.f + lobe + style.noise * Noise(seed * 131u + static_cast<std::uint32_t>(i)));
         shape.emplace_back(r * std::cos(t), r * std::sin(t));
     }
     return shape;
@@ -119,8 +123,9 @@ void CraterTemplates::Register(engine::Engine& engine) {
     for (int f = 0; f < kBlobFamilyCount; ++f) {
         for (int level = kMinBlobLevel; level <= kMaxBlobLevel; ++level) {
             const auto family = static_cast<BlobFamily>(f);
-            engine.templates().add(TemplateName(family, level),
-                                   [family, level](engine::Object* parent) { return Build(family, level, parent); });
+            engine.templates().add(TemplateName(family, level), [family, level](engine::Object* parent) {
+                return Build(family, level, parent);
+            });
         }
     }
 }

@@ -21,7 +21,9 @@ void DecalProjector::Awake() {
     if (!_renderer) _renderer = getComponent<engine::MeshRenderer>();
 }
 
-void DecalProjector::OnEnable() { _projected = false; }
+void DecalProjector::OnEnable() {
+    _projected = false;
+}
 
 void DecalProjector::SetSurface(EnemyMeshGenerator* surface) {
     if (_surface.get() != surface) _projected = false;
@@ -64,13 +66,15 @@ void DecalProjector::Refresh() {
     for (std::size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
         const int i0 = mesh.triangles[t], i1 = mesh.triangles[t + 1], i2 = mesh.triangles[t + 2];
         if (std::min({i0, i1, i2}) < 0 || std::max({i0, i1, i2}) >= count) continue;
-        const glm::vec3 &a = _vertices[static_cast<std::size_t>(i0)], &b = _vertices[static_cast<std::size_t>(i1)],
+        const glm::vec3 &a = _vertices[static_cast<std::size_t>(i0)],
+                        &b = _vertices[static_cast<std::size_t>(i1)],
                         &c = _vertices[static_cast<std::size_t>(i2)];
         if (std::max({a.x, b.x, c.x}) < -half || std::min({a.x, b.x, c.x}) > half) continue;
         if (std::max({a.y, b.y, c.y}) < -half || std::min({a.y, b.y, c.y}) > half) continue;
         _triangles.insert(_triangles.end(), {i0, i1, i2});
     }
-    _renderer->setMesh(engine::DecalClip::clip(_vertices, _triangles, engine::DecalSquare{{0.f, 0.f}, _size, 0.f}));
+    _renderer->setMesh(
+        engine::DecalClip::clip(_vertices, _triangles, engine::DecalSquare{{0.f, 0.f}, _size, 0.f}));
 }
 
 }  // namespace Game

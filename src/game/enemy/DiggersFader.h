@@ -15,7 +15,8 @@ class DiggersFader : public engine::Cloneable<DiggersFader> {
 
     DiggersFader() = default;
     // A copy keeps the limit, not the craters.
-    DiggersFader(const DiggersFader& other) : Cloneable(other), _maxDiggers(other._maxDiggers), _diggers(other._maxDiggers) {}
+    DiggersFader(const DiggersFader& other)
+        : Cloneable(other), _maxDiggers(other._maxDiggers), _diggers(other._maxDiggers) {}
 
     int MaxDiggers() const { return _maxDiggers; }
     // Takes effect for an empty fader only (the queue is sized by it).

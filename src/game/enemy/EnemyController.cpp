@@ -25,7 +25,8 @@ void EnemyController::Awake() {
     const engine::Object& self = object();
     if (!_meshGenerator) _meshGenerator = self.getComponentInChildren<EnemyMeshGenerator>(true);
     if (!_colliderGenerator) _colliderGenerator = self.getComponentInChildren<ColliderGenerator>(true);
-    if (!_patternsController) _patternsController = self.getComponentInChildren<EnemyRotationController>(true);
+    if (!_patternsController)
+        _patternsController = self.getComponentInChildren<EnemyRotationController>(true);
     if (!_diggersFader) _diggersFader = self.getComponentInChildren<DiggersFader>(true);
     if (!_diggersPooler) _diggersPooler = self.getComponentInChildren<DiggersPooler>(true);
     if (!_enemyFeedbacks) _enemyFeedbacks = self.getComponentInChildren<EnemyFeedbacks>(true);

@@ -25,7 +25,8 @@ class EnemyDummy : public engine::Cloneable<EnemyDummy> {
     void Awake() override;
 
     // Gives the patterns to the copy's rotation and sizes its collider as the enemy does its own.
-    void Init(const std::shared_ptr<const EnemyData>& enemyData, const std::shared_ptr<const PatternsData>& patternsData);
+    void Init(const std::shared_ptr<const EnemyData>& enemyData,
+              const std::shared_ptr<const PatternsData>& patternsData);
     void UpdateDummyCollider(const std::vector<std::vector<glm::vec2>>& paths);
     void StartRotationPatterns();
 

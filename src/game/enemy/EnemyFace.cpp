@@ -12,7 +12,9 @@ EnemyFace::EnemyFace()
     : _expressionsUVs{glm::vec2(0.f, 0.67f), glm::vec2(0.335f, 0.67f), glm::vec2(0.67f, 0.67f),
                       glm::vec2(0.f, 0.335f), glm::vec2(0.335f, 0.335f)} {}
 
-void EnemyFace::SetRenderer(engine::MeshRenderer* renderer) { _renderer = renderer; }
+void EnemyFace::SetRenderer(engine::MeshRenderer* renderer) {
+    _renderer = renderer;
+}
 
 void EnemyFace::Awake() {
     if (!_renderer) _renderer = object().getComponentInParent<engine::MeshRenderer>();

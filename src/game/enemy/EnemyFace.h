@@ -29,7 +29,8 @@ class EnemyFace : public engine::Cloneable<EnemyFace> {
 
     EnemyFace();
     // A copy keeps the atlas, not the renderer or the face shown.
-    EnemyFace(const EnemyFace& other) : Cloneable(other), _expressionsUVs(other._expressionsUVs), _atlas(other._atlas) {}
+    EnemyFace(const EnemyFace& other)
+        : Cloneable(other), _expressionsUVs(other._expressionsUVs), _atlas(other._atlas) {}
 
     // Finds the renderer on this object or a parent (the body's).
     void Awake() override;

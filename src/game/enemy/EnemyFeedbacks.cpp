@@ -18,7 +18,9 @@ void EnemyFeedbacks::Awake() {
     _initialPosition = transform().position();
 }
 
-void EnemyFeedbacks::OnEnable() { _initialPosition = transform().position(); }
+void EnemyFeedbacks::OnEnable() {
+    _initialPosition = transform().position();
+}
 
 void EnemyFeedbacks::OnDestroy() {
     Unsubscribe();
@@ -26,7 +28,9 @@ void EnemyFeedbacks::OnDestroy() {
     _settle.kill();
 }
 
-void EnemyFeedbacks::SetGravityFx(engine::ParticleSystem* gravityFx) { _gravityFx = gravityFx; }
+void EnemyFeedbacks::SetGravityFx(engine::ParticleSystem* gravityFx) {
+    _gravityFx = gravityFx;
+}
 
 void EnemyFeedbacks::Unsubscribe() {
     if (EnemyController* enemy = _enemyController.get()) {
@@ -38,7 +42,8 @@ void EnemyFeedbacks::Unsubscribe() {
     _destroyedConnection = _explodedConnection = _hitConnection = _faceConnection = {};
 }
 
-void EnemyFeedbacks::RegisterEnemy(EnemyController* enemyController, std::shared_ptr<const EnemyData> enemyData) {
+void EnemyFeedbacks::RegisterEnemy(EnemyController* enemyController,
+                                   std::shared_ptr<const EnemyData> enemyData) {
     Unsubscribe();
     _enemyController = enemyController;
     _enemyData = std::move(enemyData);
@@ -49,8 +54,10 @@ void EnemyFeedbacks::RegisterEnemy(EnemyController* enemyController, std::shared
     _destroyedConnection = enemyController->OnEnemyDestroyed.add(owner, [this] { OnEnemyDestroyed(); });
     _explodedConnection = enemyController->OnEnemyExploded.add(owner, [this] { OnEnemyExploded(); });
     _hitConnection = enemyController->OnEnemyHit.add(
-        owner, [this](glm::vec2 position, float progress, int level) { OnEnemyHit(position, progress, level); });
-    _faceConnection = enemyController->OnFaceChanged.add(owner, [this](Game::Face face) { OnFaceChanged(face); });
+        owner,
+        [this](glm::vec2 position, float progress, int level) { OnEnemyHit(position, progress, level); });
+    _faceConnection =
+        enemyController->OnFaceChanged.add(owner, [this](Game::Face face) { OnFaceChanged(face); });
 }
 
 void EnemyFeedbacks::OnFaceChanged(Game::Face face) {
@@ -103,7 +110,8 @@ void EnemyFeedbacks::OnEnemyExploded() {
         }
     }
     BrannicTools::Core::Haptics::PlayHaptic(BrannicTools::Core::Haptics::HapticsType::HeavyImpact);
-    if (_enemyData && _enemyData->ExplosionSfx()) BrannicTools::AudioManager::AudioManager::Play(_enemyData->ExplosionSfx());
+    if (_enemyData && _enemyData->ExplosionSfx())
+        BrannicTools::AudioManager::AudioManager::Play(_enemyData->ExplosionSfx());
     if (_gravityFx) _gravityFx->stop();
 }
 

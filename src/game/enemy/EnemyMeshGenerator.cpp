@@ -18,7 +18,9 @@ void EnemyMeshGenerator::Awake() {
     if (!_meshRenderer) _meshRenderer = getComponent<engine::MeshRenderer>();
 }
 
-void EnemyMeshGenerator::SetRenderer(engine::MeshRenderer* renderer) { _meshRenderer = renderer; }
+void EnemyMeshGenerator::SetRenderer(engine::MeshRenderer* renderer) {
+    _meshRenderer = renderer;
+}
 
 void EnemyMeshGenerator::Init(const EnemyData& enemyData) {
     engine::MeshRenderer* renderer = _meshRenderer.get();

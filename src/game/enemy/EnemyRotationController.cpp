@@ -40,7 +40,9 @@ float SignedAngle(const EnemyPattern& step) {
 
 }  // namespace
 
-void EnemyRotationController::OnDestroy() { _rotationSequence.kill(); }
+void EnemyRotationController::OnDestroy() {
+    _rotationSequence.kill();
+}
 
 void EnemyRotationController::InitPatterns(std::shared_ptr<const PatternsData> patternsData) {
     _patternsData = std::move(patternsData);
@@ -53,8 +55,8 @@ engine::TweenHandle EnemyRotationController::StepTween(const EnemyPattern& step,
     return engine()
         .tweens()
         .rotate([target] { return target->localRotation(); },
-                [target](glm::quat q) { target->setLocalRotation(q); }, glm::vec3(0.f, 0.f, angle), step.duration,
-                engine::RotateMode::LocalAxisAdd)
+                [target](glm::quat q) { target->setLocalRotation(q); }, glm::vec3(0.f, 0.f, angle),
+                step.duration, engine::RotateMode::LocalAxisAdd)
         .setEase(ToEase(step.easing))
         .link([owner] { return static_cast<bool>(owner); });
 }
@@ -88,8 +90,9 @@ void EnemyRotationController::StartPass() {
                                 glm::quat(1.f, 0.f, 0.f, 0.f), _patternsData->PatternBlendTime())
                         .link([owner] { return static_cast<bool>(owner); }));
     const bool yoyo = _patternsData->PatternsExecution() == PatternsExecution::YoYo;
-    sequence.setLoops(-1, yoyo ? engine::LoopType::Yoyo : engine::LoopType::Restart)
-        .link([owner] { return static_cast<bool>(owner); });
+    sequence.setLoops(-1, yoyo ? engine::LoopType::Yoyo : engine::LoopType::Restart).link([owner] {
+        return static_cast<bool>(owner);
+    });
     _rotationSequence = sequence;
 }
 

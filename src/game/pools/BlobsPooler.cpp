@@ -20,7 +20,8 @@ bool BlobsPooler::CreateWaitingPools() {
     for (const BlobFamilyPools& family : _pools) {
         if (std::find(_families.begin(), _families.end(), family.BlobFamily) == _families.end()) continue;
         for (const BlobLevelPool& level : family.BlobLevelPools) {
-            engine::Object* holder = PoolInstances::CreateHolder(object(), HOLDER_PREFIX, family.BlobFamily, level.Level);
+            engine::Object* holder =
+                PoolInstances::CreateHolder(object(), HOLDER_PREFIX, family.BlobFamily, level.Level);
             auto* pool = holder->addComponent<BlobPool>();
             pool->BlobToPool = level.BlobToPool;
             _poolsDictionary[family.BlobFamily].push_back(pool);
@@ -30,7 +31,9 @@ bool BlobsPooler::CreateWaitingPools() {
     return true;
 }
 
-void BlobsPooler::SetFxPooler(FxPooler* fxPooler) { _fxPooler = fxPooler; }
+void BlobsPooler::SetFxPooler(FxPooler* fxPooler) {
+    _fxPooler = fxPooler;
+}
 
 Blob* BlobsPooler::AddOneBlobToThePool(BlobPool& pool) {
     engine::Object* instance = PoolInstances::Instantiate(pool.BlobToPool, pool.object());

@@ -30,7 +30,9 @@ class BlobsPooler : public engine::Cloneable<BlobsPooler, ObjectsPooler> {
     // Replaces the map with a fresh set of holders; those of an earlier build stay in the scene unused.
     bool CreateWaitingPools() override;
 
-    void SetFamilies(std::span<const BlobFamily> families) { _families.assign(families.begin(), families.end()); }
+    void SetFamilies(std::span<const BlobFamily> families) {
+        _families.assign(families.begin(), families.end());
+    }
     void SetPools(std::vector<BlobFamilyPools> pools) { _pools = std::move(pools); }
     // Given to every blob made, for its effects.
     void SetFxPooler(FxPooler* fxPooler);
@@ -46,8 +48,8 @@ class BlobsPooler : public engine::Cloneable<BlobsPooler, ObjectsPooler> {
     // applied to every instance's body.
     void UpdateBlobs(std::span<const BlobFamily> blobFamilies, float blobLv1Mass, float blobLv2Mass,
                      float blobLv3Mass, float blobLv1ExpForce, float blobLv2ExpForce, float blobLv3ExpForce,
-                     float blobLv1ExpRadius, float blobLv2ExpRadius, float blobLv3ExpRadius, float blobMergeDelay,
-                     float blobEvoDelay);
+                     float blobLv1ExpRadius, float blobLv2ExpRadius, float blobLv3ExpRadius,
+                     float blobMergeDelay, float blobEvoDelay);
 
     const PoolsDictionary<BlobPool>& Pools() const { return _poolsDictionary; }
 

@@ -16,7 +16,8 @@ bool DiggersPooler::CreateWaitingPools() {
     _poolsDictionary = {};
     for (const DiggersBlobFamily& family : _pools) {
         for (const Game::DiggersBlobLevel& level : family.DiggersBlobLevel) {
-            engine::Object* holder = PoolInstances::CreateHolder(object(), HOLDER_PREFIX, family.BlobFamily, level.Level);
+            engine::Object* holder =
+                PoolInstances::CreateHolder(object(), HOLDER_PREFIX, family.BlobFamily, level.Level);
             auto* pool = holder->addComponent<DiggerPool>();
             pool->DiggerToPool = level.DiggerToPool;
             _poolsDictionary[family.BlobFamily].push_back(pool);

@@ -21,7 +21,8 @@ class DiggersPooler : public engine::Cloneable<DiggersPooler, ObjectsPooler> {
     static constexpr int kDefaultPoolSize = 7;
 
     DiggersPooler() = default;
-    DiggersPooler(const DiggersPooler& other) : Cloneable(other), PoolSize(other.PoolSize), _pools(other._pools) {}
+    DiggersPooler(const DiggersPooler& other)
+        : Cloneable(other), PoolSize(other.PoolSize), _pools(other._pools) {}
 
     // Instances made in advance per family and level.
     int PoolSize = kDefaultPoolSize;

@@ -5,7 +5,9 @@
 
 namespace Game {
 
-void FxLifetime::Awake() { _fx = object().getComponentInChildren<engine::ParticleSystem>(true); }
+void FxLifetime::Awake() {
+    _fx = object().getComponentInChildren<engine::ParticleSystem>(true);
+}
 
 void FxLifetime::LateUpdate() {
     if (!_fx) return;

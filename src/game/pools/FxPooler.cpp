@@ -17,7 +17,8 @@ bool FxPooler::CreateWaitingPools() {
     for (const FxFamilyPools& family : _pools) {
         if (std::find(_families.begin(), _families.end(), family.FxFamily) == _families.end()) continue;
         for (const FxLevelPool& level : family.FxLevelPools) {
-            engine::Object* holder = PoolInstances::CreateHolder(object(), HOLDER_PREFIX, family.FxFamily, level.Level);
+            engine::Object* holder =
+                PoolInstances::CreateHolder(object(), HOLDER_PREFIX, family.FxFamily, level.Level);
             auto* pool = holder->addComponent<FxPool>();
             pool->FxToPool = level.FxToPool;
             _poolsDictionary[family.FxFamily].push_back(pool);

@@ -30,7 +30,9 @@ class FxPooler : public engine::Cloneable<FxPooler, ObjectsPooler> {
     void FillObjectPools() override;
     bool CreateWaitingPools() override;
 
-    void SetFamilies(std::span<const BlobFamily> families) { _families.assign(families.begin(), families.end()); }
+    void SetFamilies(std::span<const BlobFamily> families) {
+        _families.assign(families.begin(), families.end());
+    }
     void SetPools(std::vector<FxFamilyPools> pools) { _pools = std::move(pools); }
 
     // The first free effect at position `level` of the family's list (0: impact, 1 to 3: explosions), made

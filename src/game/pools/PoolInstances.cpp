@@ -8,8 +8,8 @@
 
 namespace Game {
 
-engine::Object* PoolInstances::CreateHolder(engine::Object& parent, std::string_view prefix, BlobFamily family,
-                                            int level) {
+engine::Object* PoolInstances::CreateHolder(engine::Object& parent, std::string_view prefix,
+                                            BlobFamily family, int level) {
     std::string name(prefix);
     name += DataEnumNames::Name(family);
     name += "_" + std::to_string(level);

@@ -21,7 +21,8 @@ class PoolsDictionary {
         return _entries.emplace_back(family, Pools{}).second;
     }
     Pools* Find(BlobFamily family) {
-        auto it = std::find_if(_entries.begin(), _entries.end(), [&](const auto& e) { return e.first == family; });
+        auto it =
+            std::find_if(_entries.begin(), _entries.end(), [&](const auto& e) { return e.first == family; });
         return it == _entries.end() ? nullptr : &it->second;
     }
     const Pools* Find(BlobFamily family) const { return const_cast<PoolsDictionary*>(this)->Find(family); }

@@ -64,7 +64,8 @@ bool InsideEvenOdd(const std::vector<Path>& paths, glm::vec2 p) {
     for (const Path& path : paths)
         for (std::size_t i = 0, j = path.size() - 1; i < path.size(); j = i++) {
             const glm::vec2 a = path[j], b = path[i];
-            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * (b.x - a.x)) inside = !inside;
+            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * (b.x - a.x))
+                inside = !inside;
         }
     return inside;
 }
@@ -82,10 +83,11 @@ class EnemyCarveFuzzTest : public ::testing::Test {
         for (std::size_t i = 0; i < paths.size(); ++i) {
             Path scaled = paths[i];
             for (glm::vec2& p : scaled) p *= scale;
-            const Path loop = ChainPathSanitizer::sanitize(
-                scaled, pieces[i].isHole ? ChainPathSanitizer::Winding::Clockwise
-                                         : ChainPathSanitizer::Winding::CounterClockwise,
-                b2_linearSlop);
+            const Path loop =
+                ChainPathSanitizer::sanitize(scaled,
+                                             pieces[i].isHole ? ChainPathSanitizer::Winding::Clockwise
+                                                              : ChainPathSanitizer::Winding::CounterClockwise,
+                                             b2_linearSlop);
             if (!pieces[i].isHole) {
                 ASSERT_FALSE(loop.empty()) << "outline " << i;
             }
@@ -202,7 +204,8 @@ TEST_F(EnemyCarveFuzzTest, RandomHitsOnEveryAuthoredEnemyKeepBodyColliderAndPhys
             }
             ASSERT_EQ(enemy->Dummy()->Collider()->Collider()->pathCount(), static_cast<int>(pieces.size()));
             for (int p = 0; p < static_cast<int>(pieces.size()); ++p)
-                ASSERT_EQ(enemy->Dummy()->Collider()->Collider()->getPath(p), enemy->Collider()->Paths()[static_cast<std::size_t>(p)]);
+                ASSERT_EQ(enemy->Dummy()->Collider()->Collider()->getPath(p),
+                          enemy->Collider()->Paths()[static_cast<std::size_t>(p)]);
             ExpectPhysicsAcceptsTheCollider(*enemy);
             if (i % kDropEvery == kDropEvery - 1) drops += DropBalls(*enemy, rng);
 

@@ -117,9 +117,11 @@ TEST_F(EnemyControllerTest, ACraterInsideTheBodyPiercesAHoleInBodyColliderAndDou
     const engine::IntPath& cut = enemy->Body()->Generator().CutPath();
     ASSERT_EQ(cut.size(), crater->CutShape().size());
     Path cutPoints;
-    for (const engine::IntPoint& p : cut) cutPoints.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
+    for (const engine::IntPoint& p : cut)
+        cutPoints.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
     EXPECT_FLOAT_EQ(enemy->CurrentEnemySize(), static_cast<float>(16e6 - ShoelaceArea(cutPoints)));
-    EXPECT_NEAR(ShoelaceArea(cutPoints), ShoelaceArea(crater->CutPoints()) * 1e6, 0.01 * ShoelaceArea(cutPoints));
+    EXPECT_NEAR(ShoelaceArea(cutPoints), ShoelaceArea(crater->CutPoints()) * 1e6,
+                0.01 * ShoelaceArea(cutPoints));
 
     EXPECT_EQ(enemy->Collider()->Collider()->pathCount(), 2);
     EXPECT_EQ(enemy->Dummy()->Collider()->Collider()->pathCount(), 2);
@@ -134,7 +136,11 @@ TEST_F(EnemyControllerTest, SevenCratersLeaveSixFadingFromOldestToNewest) {
     std::vector<Digger*> craters;
     for (int i = 0; i < 7; ++i) {
         enemy->Hit(BlobFamily::Fire, 1, {-1.8f + 0.6f * static_cast<float>(i), 1.9f});
-        craters.push_back(enemy->Diggers()->Pools().At(BlobFamily::Fire, 0)->PooledObjects[static_cast<std::size_t>(i)].get());
+        craters.push_back(enemy->Diggers()
+                              ->Pools()
+                              .At(BlobFamily::Fire, 0)
+                              ->PooledObjects[static_cast<std::size_t>(i)]
+                              .get());
     }
     EXPECT_EQ(enemy->Fader()->Count(), 6);
     EXPECT_FALSE(craters[0]->object().activeSelf());
@@ -179,8 +185,9 @@ TEST(EnemyProgressTest, OneUntouchedZeroOnceTheShareIsGone) {
     struct Case {
         float current, share, progress;
     };
-    for (const Case& c : {Case{1.f, 0.6f, 1.f}, Case{0.7f, 0.6f, 0.5f}, Case{0.46f, 0.6f, 0.1f},
-                          Case{0.4f, 0.6f, 0.f}, Case{0.1f, 0.6f, 0.f}, Case{1.f, 0.f, 0.f}, Case{0.5f, 1.f, 0.5f}}) {
+    for (const Case& c :
+         {Case{1.f, 0.6f, 1.f}, Case{0.7f, 0.6f, 0.5f}, Case{0.46f, 0.6f, 0.1f}, Case{0.4f, 0.6f, 0.f},
+          Case{0.1f, 0.6f, 0.f}, Case{1.f, 0.f, 0.f}, Case{0.5f, 1.f, 0.5f}}) {
         SCOPED_TRACE(std::to_string(c.current) + " of share " + std::to_string(c.share));
         EXPECT_NEAR(EnemyController::Progress(1e7f, c.current * 1e7f, c.share), c.progress, 1e-5f);
     }
@@ -224,8 +231,10 @@ TEST_F(EnemyControllerTest, TheShakeSettlesBackWhereTheLevelPlacedTheEnemy) {
 TEST_F(EnemyControllerTest, ExplodingHidesTheEnemyAndPlaysItsEffectOnce) {
     const GameDatabase* content = Testing::ShippedContent();
     ASSERT_TRUE(content);
-    EnemyController* enemy = scene.Spawn(content->FindEnemy("Blobby"), content->FindPatterns("Still"), {1.f, 2.f});
-    engine::ParticleSystem* gravity = enemy->object().findChild(EnemyTemplate::kGravityFx)->getComponent<engine::ParticleSystem>();
+    EnemyController* enemy =
+        scene.Spawn(content->FindEnemy("Blobby"), content->FindPatterns("Still"), {1.f, 2.f});
+    engine::ParticleSystem* gravity =
+        enemy->object().findChild(EnemyTemplate::kGravityFx)->getComponent<engine::ParticleSystem>();
     scene.engine.run(1);
     ASSERT_TRUE(gravity->isPlaying());
     int exploded = 0;

@@ -50,17 +50,18 @@ constexpr const char* kPass = R"([
 
 TEST_F(EnemyRotationControllerTest, RepeatPlaysTheStepsHoldsStillOnPausesAndReturnsToTheStart) {
     const engine::Transform& t =
-        Start(std::string(R"({"_patternsExecution": "Repeat", "_patternBlendTime": 0.5, "_enemyPatterns": )") + kPass +
-              "}")
+        Start(
+            std::string(R"({"_patternsExecution": "Repeat", "_patternBlendTime": 0.5, "_enemyPatterns": )") +
+            kPass + "}")
             ->transform();
     struct Sample {
         float time, degrees;
     };
     // Right turns one way, Left the other; the pause keeps 90; the blend brings it back to 0 and the next
     // pass starts over.
-    for (const Sample& s : {Sample{0.5f, 45.f}, Sample{1.f, 90.f}, Sample{1.5f, 90.f}, Sample{2.f, 90.f},
-                            Sample{2.5f, 67.5f}, Sample{3.f, 45.f}, Sample{3.5f, 0.f}, Sample{4.f, 45.f},
-                            Sample{7.f, 0.f}}) {
+    for (const Sample& s :
+         {Sample{0.5f, 45.f}, Sample{1.f, 90.f}, Sample{1.5f, 90.f}, Sample{2.f, 90.f}, Sample{2.5f, 67.5f},
+          Sample{3.f, 45.f}, Sample{3.5f, 0.f}, Sample{4.f, 45.f}, Sample{7.f, 0.f}}) {
         RunTo(s.time);
         EXPECT_NEAR(ZAngle(t), s.degrees, 0.05f) << "at " << s.time << " s";
     }
@@ -68,16 +69,17 @@ TEST_F(EnemyRotationControllerTest, RepeatPlaysTheStepsHoldsStillOnPausesAndRetu
 
 TEST_F(EnemyRotationControllerTest, YoYoPlaysThePassForwardThenBackward) {
     const engine::Transform& t =
-        Start(std::string(R"({"_patternsExecution": "YoYo", "_patternBlendTime": 0.5, "_enemyPatterns": )") + kPass + "}")
+        Start(std::string(R"({"_patternsExecution": "YoYo", "_patternBlendTime": 0.5, "_enemyPatterns": )") +
+              kPass + "}")
             ->transform();
     struct Sample {
         float time, degrees;
     };
     // The backward pass retraces the forward one from 3.5 s: the blend undone (45 at 4 s), the Left step
     // undone (90 at 5 s), the pause, the Right step undone (0 at 7 s); then forward again.
-    for (const Sample& s : {Sample{1.f, 90.f}, Sample{3.f, 45.f}, Sample{3.5f, 0.f}, Sample{4.f, 45.f},
-                            Sample{4.5f, 67.5f}, Sample{5.5f, 90.f}, Sample{6.5f, 45.f}, Sample{7.f, 0.f},
-                            Sample{7.5f, 45.f}}) {
+    for (const Sample& s :
+         {Sample{1.f, 90.f}, Sample{3.f, 45.f}, Sample{3.5f, 0.f}, Sample{4.f, 45.f}, Sample{4.5f, 67.5f},
+          Sample{5.5f, 90.f}, Sample{6.5f, 45.f}, Sample{7.f, 0.f}, Sample{7.5f, 45.f}}) {
         RunTo(s.time);
         EXPECT_NEAR(ZAngle(t), s.degrees, 0.05f) << "at " << s.time << " s";
     }

@@ -27,7 +27,8 @@ const engine::Color kBackdrop = engine::Color::fromHex(0x1b1f3aff);
 
 class EnemyScreenshotTest : public ::testing::Test {
   protected:
-    EnemyScreenshotTest() : resources(engine::Resources::sourceAssetsDir()), services(scene.engine, Options()) {
+    EnemyScreenshotTest()
+        : resources(engine::Resources::sourceAssetsDir()), services(scene.engine, Options()) {
         engine::Object* camera = engine::Object::create("Main Camera");
         camera->setTag(engine::Camera::MAIN_CAMERA_TAG);
         camera->transform().setPosition({0.f, 0.f, -10.f});
@@ -69,14 +70,16 @@ TEST_F(EnemyScreenshotTest, CarvedTurningEnemyWithFaceAndFadingCraters) {
     ASSERT_TRUE(services.ok());
     const GameDatabase* content = Testing::ShippedContent();
     ASSERT_TRUE(content);
-    EnemyController* enemy = scene.Spawn(content->FindEnemy("Crab"), content->FindPatterns("Sentinel"), {0.f, 0.5f});
+    EnemyController* enemy =
+        scene.Spawn(content->FindEnemy("Crab"), content->FindPatterns("Sentinel"), {0.f, 0.5f});
     ASSERT_TRUE(enemy->Body());
     enemy->StartRotationPatterns();
     scene.engine.run(40, 1.f / 60.f);
 
     // Eight merges around the rim, as stuck blobs would have them, while it turns.
-    const BlobFamily families[] = {BlobFamily::Fire, BlobFamily::Ice,   BlobFamily::Plant, BlobFamily::Electric,
-                                   BlobFamily::Rock, BlobFamily::Water, BlobFamily::Bomb,  BlobFamily::Spectral};
+    const BlobFamily families[] = {BlobFamily::Fire,     BlobFamily::Ice,     BlobFamily::Plant,
+                                   BlobFamily::Electric, BlobFamily::Rock,    BlobFamily::Water,
+                                   BlobFamily::Bomb,     BlobFamily::Spectral};
     for (int i = 0; i < 8; ++i) {
         const float a = 0.6f + 0.8f * static_cast<float>(i);
         const glm::vec2 at = glm::vec2(0.f, 0.5f) + 2.4f * glm::vec2(std::cos(a), std::sin(a));
@@ -125,7 +128,6 @@ TEST_F(EnemyScreenshotTest, CarvedTurningEnemyWithFaceAndFadingCraters) {
     EXPECT_EQ(craterPixelsOffBody, 0);
     EXPECT_GT(facePixels, 500);
 }
-
 
 }  // namespace
 }  // namespace Game

@@ -13,6 +13,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/io/JsonReader.h"
 #include "engine/io/Resources.h"
 #include "engine/physics/Physics2D.h"
@@ -40,7 +41,8 @@ inline const GameDatabase* ShippedContent() {
         for (const auto& file : AssetFolder::List(resources, GameDataLoader::AUDIO_FOLDER)) {
             engine::JsonReader reader(file.relative);
             std::vector<std::string> clips;
-            if (reader.parse(resources.readText(file.relative).value_or(""))) reader.root().read("AudioClips", clips);
+            if (reader.parse(resources.readText(file.relative).value_or("")))
+                reader.root().read("AudioClips", clips);
             for (const std::string& clip : clips)
                 sounds.add(std::make_shared<engine::AudioClip>(clip, 22050, std::vector<float>{0.f}));
         }
@@ -53,7 +55,8 @@ inline const GameDatabase* ShippedContent() {
 inline std::string JsonNumbers(const std::vector<glm::vec2>& points) {
     std::ostringstream out;
     out.precision(9);
-    for (std::size_t i = 0; i < points.size(); ++i) out << (i ? ", " : "") << points[i].x << ", " << points[i].y;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        out << (i ? ", " : "") << points[i].x << ", " << points[i].y;
     return out.str();
 }
 
@@ -75,17 +78,18 @@ inline std::shared_ptr<EnemyData> MakeEnemyData(const std::vector<glm::vec2>& ou
     }
     const float size = std::max(hi.x - lo.x, hi.y - lo.y);
     auto mesh = [&](const std::vector<glm::vec2>& points) {
-        return "{\"vertices\": [" + JsonNumbers(points) + "], \"uvs\": [" + JsonNumbers(SquareUvs(points, lo, size)) +
-               "]}";
+        return "{\"vertices\": [" + JsonNumbers(points) + "], \"uvs\": [" +
+               JsonNumbers(SquareUvs(points, lo, size)) + "]}";
     };
-    std::string text = "{\"_mesh\": " + mesh(outline) + ", \"_haveHoles\": " + (holes.empty() ? "false" : "true");
+    std::string text =
+        "{\"_mesh\": " + mesh(outline) + ", \"_haveHoles\": " + (holes.empty() ? "false" : "true");
     if (!holes.empty()) {
         text += ", \"_holesMeshes\": [";
         for (std::size_t i = 0; i < holes.size(); ++i) text += (i ? ", " : "") + mesh(holes[i]);
         text += "]";
     }
-    text += ", \"_scale\": " + std::to_string(scale) + ", \"_destroyPercentage\": " + std::to_string(destroyPercentage) +
-            ", \"_tint\": \"#80c0ffff\"}";
+    text += ", \"_scale\": " + std::to_string(scale) +
+            ", \"_destroyPercentage\": " + std::to_string(destroyPercentage) + ", \"_tint\": \"#80c0ffff\"}";
     engine::JsonReader reader("test enemy");
     auto data = std::make_shared<EnemyData>();
     EnemyDataRefs refs;
@@ -93,6 +97,7 @@ inline std::shared_ptr<EnemyData> MakeEnemyData(const std::vector<glm::vec2>& ou
         auto root = reader.root();
         EnemyDataReader::Read(root, *data, refs);
     }
+    if (!reader.ok()) engine::Log::error(reader.errorText());
     return reader.ok() ? data : nullptr;
 }
 
@@ -105,6 +110,7 @@ inline std::shared_ptr<PatternsData> MakePatterns(const std::string& json) {
         auto root = reader.root();
         PatternsDataReader::Read(root, *data);
     }
+    if (!reader.ok()) engine::Log::error(reader.errorText());
     return reader.ok() ? data : nullptr;
 }
 
@@ -118,7 +124,8 @@ class TestPredictionWorld : public PredictionObstacles {
         engine.services().provide<PredictionObstacles>(this);
     }
     ~TestPredictionWorld() override {
-        if (_engine.services().get<PredictionObstacles>() == this) _engine.services().provide<PredictionObstacles>(nullptr);
+        if (_engine.services().get<PredictionObstacles>() == this)
+            _engine.services().provide<PredictionObstacles>(nullptr);
     }
     TestPredictionWorld(const TestPredictionWorld&) = delete;
     TestPredictionWorld& operator=(const TestPredictionWorld&) = delete;
@@ -157,8 +164,8 @@ struct EnemyScene {
     }
 
     // A new enemy from the template, initialised with the data.
-    EnemyController* Spawn(std::shared_ptr<const EnemyData> data, std::shared_ptr<const PatternsData> patterns = {},
-                           glm::vec2 at = {0.f, 0.f}) {
+    EnemyController* Spawn(std::shared_ptr<const EnemyData> data,
+                           std::shared_ptr<const PatternsData> patterns = {}, glm::vec2 at = {0.f, 0.f}) {
         engine::Object* enemy = engine.templates().instantiate(EnemyTemplate::kName);
         enemy->transform().setPosition(glm::vec3(at, 0.f));
         auto* controller = enemy->getComponent<EnemyController>();

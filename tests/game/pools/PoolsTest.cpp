@@ -76,7 +76,8 @@ class PoolsTest : public ::testing::Test {
         std::vector<BlobFamilyPools> pools;
         for (BlobFamily family : {BlobFamily::Fire, BlobFamily::Ice}) {
             BlobFamilyPools record{family, {}};
-            for (int level = 1; level <= 3; ++level) record.BlobLevelPools.push_back({level, BlobTemplate(family, level), poolSize});
+            for (int level = 1; level <= 3; ++level)
+                record.BlobLevelPools.push_back({level, BlobTemplate(family, level), poolSize});
             pools.push_back(record);
         }
         pooler->SetPools(pools);
@@ -175,8 +176,8 @@ TEST_F(PoolsTest, EffectsAreFoundByLevelWithTheImpactFirstAndComeBackWhenPlayedO
     const std::array squad{BlobFamily::Fire};
     pooler->SetFamilies(squad);
     pooler->FillObjectPools();
-    EXPECT_EQ(ChildNames(pooler->object()),
-              (std::vector<std::string>{"Pool_Fx_Fire_0", "Pool_Fx_Fire_1", "Pool_Fx_Fire_2", "Pool_Fx_Fire_3"}));
+    EXPECT_EQ(ChildNames(pooler->object()), (std::vector<std::string>{"Pool_Fx_Fire_0", "Pool_Fx_Fire_1",
+                                                                      "Pool_Fx_Fire_2", "Pool_Fx_Fire_3"}));
 
     engine::ParticleSystem* impact = pooler->GetPooledFx(BlobFamily::Fire, 0);
     EXPECT_EQ(impact->object().parent()->name(), "Pool_Fx_Fire_0");
