@@ -6,6 +6,7 @@
 #include "engine/io/Resources.h"
 #include "game/data/GameDataLoader.h"
 #include "game/data/GameDatabase.h"
+#include "progression/InventoryCatalog.h"
 
 namespace app {
 
@@ -18,9 +19,14 @@ GameContent::GameContent(engine::Engine& engine, const engine::Resources* resour
     }
     _database = Game::GameDataLoader::LoadAndLog(*resources, *_sounds);
     if (_database) engine.services().provide<Game::GameDatabase>(_database.get());
+    // The family cards are presentation only: without them the squad screen has nothing to show, but the
+    // levels still play.
+    _inventory = Game::InventoryCatalog::LoadAndLog(*resources, _database.get());
+    if (_inventory) engine.services().provide<Game::InventoryCatalog>(_inventory.get());
 }
 
 GameContent::~GameContent() {
+    _engine.services().provide<Game::InventoryCatalog>(nullptr);
     _engine.services().provide<Game::GameDatabase>(nullptr);
     _engine.services().provide<engine::SoundBank>(nullptr);
 }

@@ -10,6 +10,7 @@ class SoundBank;
 
 namespace Game {
 class GameDatabase;
+class InventoryCatalog;
 }
 
 namespace app {
@@ -30,6 +31,7 @@ class GameContent {
     engine::Engine& _engine;
     std::unique_ptr<engine::SoundBank> _sounds;
     std::unique_ptr<Game::GameDatabase> _database;
+    std::unique_ptr<Game::InventoryCatalog> _inventory;
 };
 
 }  // namespace app
