@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 #include <random>
+#include <thread>
 
 #include "app/GameContent.h"
 #include "app/PlatformServices.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/input/TouchInput.h"
+#include "engine/platform/ApplicationSettings.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderServices.h"
@@ -113,10 +115,20 @@ bool Application::RunLoop() {
         _report.AddFrame(
             {timings.update, timings.physics, MsBetween(renderStart, end), MsBetween(start, end)});
         if (engine.quitRequested()) break;
+        if (!_options.headless) PaceFrame(start);
     }
     // Components save and tidy up here, before the report reads the state they leave.
     engine.notifyQuit();
     return true;
+}
+
+void Application::PaceFrame(std::chrono::steady_clock::time_point frameStart) const {
+    // Vsync alone runs at the display's rate; a game that asked for 30 fps must get 30.
+    const auto* settings = _engine->services().get<engine::ApplicationSettings>();
+    if (!settings || settings->targetFrameRate() <= 0) return;
+    const auto period = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / settings->targetFrameRate()));
+    std::this_thread::sleep_until(frameStart + period);
 }
 
 int Application::CheckImage() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "app/AppOptions.h"
@@ -34,6 +35,8 @@ class Application {
     // --check-image: a tool run that opens no window and starts no engine.
     int CheckImage() const;
     bool RunLoop();
+    // Windowed runs wait out the rest of the frame the game's target frame rate allows.
+    void PaceFrame(std::chrono::steady_clock::time_point frameStart) const;
     bool Finish();
 
     AppOptions _options;

@@ -12,7 +12,8 @@ namespace app {
 // are kept per frame (four doubles each, a few MB for an hour at 60 fps) so percentiles are exact.
 class RunReport {
   public:
-    // Milliseconds spent in each phase of one frame; total includes everything between two frames.
+    // Milliseconds spent in each phase of one frame; total is the whole frame's work (input, engine,
+    // render and present), without the wait that paces a windowed run to its target frame rate.
     struct FrameSample {
         double update = 0;
         double physics = 0;
