@@ -83,7 +83,9 @@ TEST(ApplicationExitCodeTest, ExecutableExitCodes) {
         {"--help", 0}, {"--version", 0}, {"--no-such-option", 2}, {"--frames 0", 2}, {"--fixed-dt 2", 2},
     };
     for (const auto& c : cases) {
-        const std::string command = std::string(BLOBSIEGE_EXE) + " " + c.args + " >/dev/null 2>&1";
+        // Appended piecewise: g++ 12 misreads chained string + temporaries as out-of-bounds copies.
+        std::string command = BLOBSIEGE_EXE;
+        command.append(" ").append(c.args).append(" >/dev/null 2>&1");
         const int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status)) << c.args;
         EXPECT_EQ(WEXITSTATUS(status), c.code) << c.args;
