@@ -3,6 +3,7 @@
 #include "framework/Bootstrapper.h"
 #include "framework/handlers/HandlerSequenceProvider.h"
 #include "save/SaveMaster.h"
+#include "services/analytics/AnalyticsService.h"
 
 namespace BrannicFramework {
 
@@ -19,7 +20,8 @@ void BootstrapperDefinition::LoadSystems() {
 void BootstrapperDefinition::LoadSaves() { BrannicTools::Core::Save::SaveMaster::LoadAll(); }
 
 void BootstrapperDefinition::LoadServices() {
-    // The analytics service starts here, after the saves it reports on have loaded.
+    // After the saves: analytics reports the saved level.
+    AnalyticsService::StartAnalytics();
 }
 
 std::shared_ptr<FrameworkSequence> BootstrapperDefinition::GetStartSequence() {

@@ -5,6 +5,7 @@
 
 #include "framework/AnalyticsSettings.h"
 #include "framework/BootstrapperSettings.h"
+#include "loading/SceneSettings.h"
 
 namespace BrannicFramework {
 namespace {
@@ -17,6 +18,8 @@ FactoryMap& Factories() {
     static FactoryMap factories = {
         {BootstrapperSettings::TYPE_NAME, [] { return std::make_unique<BootstrapperSettings>(); }},
         {AnalyticsSettings::TYPE_NAME, [] { return std::make_unique<AnalyticsSettings>(); }},
+        {BrannicTools::LoaderManager::SceneSettings::TYPE_NAME,
+         [] { return std::make_unique<BrannicTools::LoaderManager::SceneSettings>(); }},
     };
     return factories;
 }

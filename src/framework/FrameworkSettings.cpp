@@ -6,6 +6,7 @@
 #include "framework/AnalyticsSettings.h"
 #include "framework/BootstrapperSettings.h"
 #include "framework/FrameworkModuleTypes.h"
+#include "loading/SceneSettings.h"
 
 namespace BrannicFramework {
 
@@ -30,6 +31,10 @@ BootstrapperSettings* FrameworkSettings::BootstrapperSettings() {
 
 AnalyticsSettings* FrameworkSettings::AnalyticsSettings() {
     return ModuleOfInstance<BrannicFramework::AnalyticsSettings>();
+}
+
+BrannicTools::LoaderManager::SceneSettings* FrameworkSettings::SceneSettings() {
+    return ModuleOfInstance<BrannicTools::LoaderManager::SceneSettings>();
 }
 
 void FrameworkSettings::Read(engine::JsonObjectReader& reader) {

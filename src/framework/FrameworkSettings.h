@@ -11,6 +11,10 @@
 #include "engine/core/Log.h"
 #include "framework/FrameworkModule.h"
 
+namespace BrannicTools::LoaderManager {
+class SceneSettings;
+}
+
 namespace BrannicFramework {
 
 class AnalyticsSettings;
@@ -40,6 +44,7 @@ class FrameworkSettings : public BrannicTools::Core::SingletonDataAsset<Framewor
     static int ScreenSleepMode();
     static BrannicFramework::BootstrapperSettings* BootstrapperSettings();
     static BrannicFramework::AnalyticsSettings* AnalyticsSettings();
+    static BrannicTools::LoaderManager::SceneSettings* SceneSettings();
 
     // The module list, for authoring and tests.
     std::vector<std::unique_ptr<FrameworkModule>>& Modules() { return _modules; }
