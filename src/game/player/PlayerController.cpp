@@ -44,6 +44,8 @@ void PlayerController::SetPoolers(BlobsPooler* blobsPooler, FxPooler* fxPooler) 
     _FxPooler = fxPooler;
 }
 
+void PlayerController::SetPlayerFeedbacks(PlayerFeedbacks* feedbacks) { _playerFeedbacks = feedbacks; }
+
 void PlayerController::OnEnable() {
     auto& touch = TouchInputHandler::TOUCH_MANAGER();
     const engine::Lifetime life = lifetime();

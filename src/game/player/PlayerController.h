@@ -58,7 +58,7 @@ class PlayerController : public engine::Cloneable<PlayerController> {
     void SetPoolers(BlobsPooler* blobsPooler, FxPooler* fxPooler);
     void SetBombSettings(const Game::BombSettings& settings) { _BombSettings = settings; }
     const Game::BombSettings& BombSettings() const { return _BombSettings; }
-    void SetPlayerFeedbacks(PlayerFeedbacks* feedbacks) { _playerFeedbacks = feedbacks; }
+    void SetPlayerFeedbacks(PlayerFeedbacks* feedbacks);
 
     // Sets up a level's throwing: the squad's pools, its upgrades, and, when `spawn`, a fresh current and
     // next blob (Fire first in the tutorial, whose first throw aims at targetFtueBlobPosition).
