@@ -26,7 +26,7 @@ using Path = std::vector<glm::vec2>;
 using engine::ChainPathSanitizer;
 
 #ifdef __SANITIZE_ADDRESS__
-constexpr int kHitsPerEnemy = 40;
+constexpr int kHitsPerEnemy = 100;
 #else
 constexpr int kHitsPerEnemy = 240;
 #endif
