@@ -1,0 +1,110 @@
+#include "screens/MenuVictory.h"
+
+#include "core/Haptics.h"
+#include "engine/core/Engine.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Button.h"
+#include "game/level/LevelReload.h"
+#include "game/level/GameManager.h"
+#include "save/PlayerSave.h"
+#include "save/SaveMaster.h"
+#include "screens/FillBox.h"
+
+namespace Game::UI {
+namespace {
+
+using BrannicTools::Core::Haptics;
+
+void ShowButton(engine::Button* button, bool shown) {
+    if (button) button->object().setActive(shown);
+}
+
+}  // namespace
+
+void MenuVictory::SetLinks(Links links) {
+    if (FillBox* box = _links.fillBox.get()) box->OnFillBoxUpdated.remove(_gaugeConnection);
+    _links = std::move(links);
+    ListenToGauge();
+}
+
+void MenuVictory::ListenToGauge() {
+    FillBox* box = _links.fillBox.get();
+    if (!box) return;
+    box->OnFillBoxUpdated.remove(_gaugeConnection);
+    _gaugeConnection = box->OnFillBoxUpdated.add(lifetime(), [this](float fill) { OnFillBoxUpdated(fill); });
+}
+
+void MenuVictory::OnDestroy() {
+    if (FillBox* box = _links.fillBox.get()) box->OnFillBoxUpdated.remove(_gaugeConnection);
+}
+
+void MenuVictory::OnShowStart() {
+    Menu::OnShowStart();
+    ShowButton(_links.nextButton.get(), false);
+    ShowButton(_links.openButton.get(), false);
+    FillBox* box = _links.fillBox.get();
+    if (!box) return;
+    box->Init(_shards);
+    const engine::Ref<FillBox> gauge(box);
+    engine()
+        .tweens()
+        .delayedCall(kGaugeDelay,
+                     [gauge] {
+                         if (gauge) gauge->UpdateFillAmount(kGaugeStep);
+                     })
+        .setUpdate(true)
+        .link(lifetime());
+}
+
+void MenuVictory::OnShowEnd() {
+    Menu::OnShowEnd();
+    RemoveButtonListeners();
+    if (engine::Button* next = _links.nextButton.get()) _nextClick = next->onClick.add(lifetime(), [this] { End(); });
+    if (engine::Button* open = _links.openButton.get()) _openClick = open->onClick.add(lifetime(), [this] { Open(); });
+}
+
+void MenuVictory::OnHideEnd() {
+    Menu::OnHideEnd();
+    RemoveButtonListeners();
+}
+
+// Only the screen's own listeners: the buttons' animations listen too.
+void MenuVictory::RemoveButtonListeners() {
+    if (engine::Button* next = _links.nextButton.get()) next->onClick.remove(_nextClick);
+    if (engine::Button* open = _links.openButton.get()) open->onClick.remove(_openClick);
+    _nextClick = _openClick = {};
+}
+
+void MenuVictory::OnFillBoxUpdated(float fill) {
+    if (fill >= 1.f) {
+        _nextCapsuleData = CapsuleOffer::GetNextCapsuleData();
+        CapsuleOffer::Init(*_nextCapsuleData);
+        ShowButton(_links.openButton.get(), true);
+    } else {
+        ShowButton(_links.nextButton.get(), true);
+    }
+}
+
+void MenuVictory::End() {
+    Hide();
+    Haptics::PlayHaptic(Haptics::HapticsType::Selection);
+    if (Game::GameManager* manager = Game::GameManager::Instance()) {
+        manager->RestartGame();
+    } else {
+        Game::LevelReload::Start();
+    }
+}
+
+void MenuVictory::Open() {
+    Hide();
+    Haptics::PlayHaptic(Haptics::HapticsType::Selection);
+    using BrannicTools::Core::Save::PlayerSave;
+    if (PlayerSave* save = BrannicTools::Core::Save::SaveMaster::GetSave<PlayerSave>()) {
+        save->OpenedCapsules += 1;
+        if (_nextCapsuleData) save->AddXp(*_nextCapsuleData);
+        save->Save();
+    }
+    CapsuleOffer::OpenCapsule();
+}
+
+}  // namespace Game::UI

@@ -1,0 +1,61 @@
+#pragma once
+#include <optional>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "menus/MenuInstance.h"
+#include "screens/CapsuleOffer.h"
+
+namespace engine {
+class Button;
+}
+
+namespace Game::UI {
+
+class FillBox;
+
+// The victory screen: a step is added to the capsule gauge, then it offers the next level or, once the gauge
+// is full, the capsule. Its buttons stay hidden until the gauge has finished moving.
+class MenuVictory : public BrannicTools::Menus::MenuInstance<MenuVictory> {
+  public:
+    // Every win is worth the same step, whatever the shards counter shows.
+    static constexpr float kGaugeStep = 0.33f;
+    static constexpr float kGaugeDelay = 0.5f;
+
+    struct Links {
+        engine::Ref<FillBox> fillBox;
+        engine::Ref<engine::Button> nextButton;
+        engine::Ref<engine::Button> openButton;
+    };
+    void SetLinks(Links links);
+    const Links& GetLinks() const { return _links; }
+
+    void SetWonShards(int shards) { _shards = shards; }
+    int WonShards() const { return _shards; }
+    const std::optional<CapsuleOffer::Capsule>& NextCapsuleData() const { return _nextCapsuleData; }
+
+    void OnFillBoxUpdated(float fill);
+    // Next level.
+    void End();
+    // Grants the capsule's rewards, then opens it.
+    void Open();
+
+    void OnDestroy() override;
+
+  protected:
+    void OnShowStart() override;
+    void OnShowEnd() override;
+    void OnHideEnd() override;
+
+  private:
+    void ListenToGauge();
+    void RemoveButtonListeners();
+
+    Links _links;
+    int _coins = 0;
+    int _shards = 0;
+    std::optional<CapsuleOffer::Capsule> _nextCapsuleData;
+    engine::Connection _gaugeConnection, _nextClick, _openClick;
+};
+
+}  // namespace Game::UI

@@ -1,0 +1,89 @@
+#pragma once
+#include <functional>
+#include <glm/vec2.hpp>
+
+#include "engine/core/Ref.h"
+#include "engine/tween/TweenHandle.h"
+#include "menus/MenuInstance.h"
+
+namespace engine {
+class Canvas;
+class Image;
+class Object;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace Game {
+class UiParticlePooler;
+}
+
+namespace Game::UI {
+
+class CounterBump;
+
+// The in-level HUD: the mission, the blobs left, a two-layer bar of how much of the enemy is left (the leading
+// layer moves first, the front layer follows), a shards counter that grows as the enemy is carved, a warning
+// when blobs run low and a short goal banner.
+class ProgressionMenu : public BrannicTools::Menus::MenuInstance<ProgressionMenu> {
+  public:
+    static constexpr float kBarSeconds = 0.5f;
+    static constexpr float kShardsDelay = 0.9f;
+    static constexpr float kShardsCountSeconds = 1.f;
+    static constexpr float kGoalDelay = 1.f;
+    static constexpr float kGoalScaleSeconds = 0.5f;
+    static constexpr float kGoalHoldSeconds = 2.f;
+    // The marker riding the leading edge stops short of the bar's rounded end.
+    static constexpr float kBarInset = 10.f;
+
+    // Authored links.
+    struct Links {
+        engine::Ref<Game::UiParticlePooler> uiParticlePooler;
+        engine::Ref<engine::Canvas> canvas;
+        engine::Ref<engine::Text> level;
+        engine::Ref<engine::Text> blobCount;
+        engine::Ref<engine::Text> shardsCount;
+        engine::Ref<engine::Image> progressionFill;
+        engine::Ref<engine::Image> progressionPreFill;
+        engine::Ref<engine::RectTransform> prefillFxPos;
+        engine::Ref<engine::Text> goalText;
+        engine::Ref<engine::Object> warning;
+        engine::Ref<CounterBump> shadesBumpAnimationPlayer;
+    };
+    void SetLinks(Links links) { _links = std::move(links); }
+    const Links& GetLinks() const { return _links; }
+
+    void SetLevel(int level);
+    void SetBlobCount(int count);
+    void ShowWarning();
+    void SetProgressionFill(float fill);
+    void SetProgressionPreFill(float fill, std::function<void()> onFinished);
+    // A hit that left `fill` of the enemy (1 untouched, 0 destroyed) at a world point: shards fly from there,
+    // the bar follows at once and the counter 0.9 s later.
+    void PlayParticleAndProgress(glm::vec2 worldPosition, float fill);
+    void PlayParticle(glm::vec2 worldPosition);
+    void ShardsTextUpdate(float fill);
+    void SetMaxShards(int max) { _maxShards = max; }
+    void SetWonShardsMax() { _wonShards = _maxShards; }
+    int GetWonShards() const { return _wonShards; }
+    int MaxShards() const { return _maxShards; }
+    void ShowGoal();
+
+    void OnEnable() override;
+    void OnDestroy() override;
+
+  protected:
+    void OnShowStart() override;
+
+  private:
+    void MeasureBar();
+
+    Links _links;
+    float _progressionFillSizeDeltaX = 0.f;
+    int _maxShards = 0;
+    int _wonShards = 0;
+    engine::TweenHandle _shardsTextTween;
+    engine::TweenHandle _fillTween, _preFillTween, _fxPosTween, _goalTween;
+};
+
+}  // namespace Game::UI
