@@ -249,16 +249,23 @@ engine::Routine Blob::WaitStopCoroutine(std::function<void()> onStop, float dela
 }
 
 engine::Routine Blob::StopRoutine(engine::Ref<Blob> self, std::function<void()> onStop, float delay) {
-    // Positions relative to the parent: a blob stuck on the turning enemy is still.
+    // Positions relative to the parent: a blob stuck on the turning enemy is still. Frames and physics steps
+    // do not line up (60 frames a second, 50 steps), so a frame without a step shows no motion; only frames
+    // after a step are measured.
     float displacement = 1.f;
     glm::vec3 last(0.f);
+    std::int64_t lastStep = -1;
     while (displacement > kStillDisplacementSquared) {
         Blob* blob = self.get();
         if (!blob) co_return;
-        const glm::vec3 position = blob->transform().localPosition();
-        const glm::vec3 step = position - last;
-        displacement = glm::dot(step, step);
-        last = position;
+        const std::int64_t step = engine::Physics2D::worldOf(blob->object()).stepCount();
+        if (step != lastStep) {
+            lastStep = step;
+            const glm::vec3 position = blob->transform().localPosition();
+            const glm::vec3 moved = position - last;
+            displacement = glm::dot(moved, moved);
+            last = position;
+        }
         co_await engine::NextFrame{};
     }
     if (Blob* blob = self.get()) blob->_delayToStop = 0.f;
