@@ -7,6 +7,7 @@
 
 #include "core/Singleton.h"
 #include "engine/core/Ref.h"
+#include "loading/Content.h"
 #include "loading/ContentData.h"
 
 namespace engine {
@@ -14,8 +15,6 @@ class Object;
 }
 
 namespace BrannicTools::LoaderManager {
-
-class Content;
 
 // Brings pieces of the world in and out at run time: scenes loaded additively beside the start scene and
 // object templates instantiated under a parent. It keeps the loaded data instances in load order, applies

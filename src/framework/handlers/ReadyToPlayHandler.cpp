@@ -1,0 +1,62 @@
+#include "framework/handlers/ReadyToPlayHandler.h"
+
+#include "camera/CameraManager.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "input/TouchInputHandler.h"
+#include "save/PlayerSave.h"
+#include "save/SaveMaster.h"
+#include "services/analytics/Events.h"
+
+namespace BrannicFramework {
+
+using BrannicTools::TouchInput::TouchInputHandler;
+
+void ReadyToPlayHandler::Execute() {
+    engine::Log::info("Ready to play");
+    if (TouchInputHandler* touch = TouchInputHandler::INSTANCE()) touch->SetActive(true);
+    StopWaiting();
+    _isWaiting = true;
+    ++_waiting;
+    std::weak_ptr<FrameworkHandler> weak = weak_from_this();
+    _firstInput = TouchInputHandler::TOUCH_MANAGER().OnNextDown.add(
+        [weak](const BrannicTools::TouchInput::FingerTouch& finger) {
+            if (auto self = weak.lock()) static_cast<ReadyToPlayHandler&>(*self).FirstInput(finger);
+        });
+
+    // The capsule screen's camera (capsule screens) is switched off here once that screen exists.
+    if (auto* cameras = BrannicTools::CameraManager::CameraManager::Instance()) {
+        if (engine::Camera* camera = cameras->Camera()) camera->setEnabled(true);
+    }
+
+    // The settings menu (home and settings screens) is shown here in its main-menu layout, and switched to its
+    // gameplay layout for the tutorial levels, once that screen exists.
+    using BrannicTools::Core::Save::PlayerSave;
+    const PlayerSave* save = BrannicTools::Core::Save::SaveMaster::GetSave<PlayerSave>();
+    if (!save || save->LevelToLoad < FIRST_LEVEL_WITH_HOME) return;
+
+    // The main menu (home screen) is shown here once that screen exists.
+    Game::Utils::Events::InitUserData();
+    Game::Utils::Events::SendProgressionStepEvent(Game::Utils::Events::StepTypes::menu);
+}
+
+void ReadyToPlayHandler::FirstInput(const BrannicTools::TouchInput::FingerTouch& /*finger*/) {
+    // The one-shot event has already dropped this listener; the connection only needs forgetting.
+    _firstInput = {};
+    StopWaiting();
+    Continue();
+}
+
+void ReadyToPlayHandler::OnSequenceInterrupted() {
+    if (_firstInput) TouchInputHandler::TOUCH_MANAGER().OnNextDown.remove(_firstInput);
+    _firstInput = {};
+    StopWaiting();
+}
+
+void ReadyToPlayHandler::StopWaiting() {
+    if (!_isWaiting) return;
+    _isWaiting = false;
+    --_waiting;
+}
+
+}  // namespace BrannicFramework

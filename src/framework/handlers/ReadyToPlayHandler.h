@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "framework/FrameworkHandler.h"
+
+namespace BrannicTools::TouchInput {
+struct FingerTouch;
+}
+
+namespace BrannicFramework {
+
+// Makes the loaded level playable (touch input on, the play camera, the settings button, the home screen
+// from the fourth level on) and holds the sequence until the first touch anywhere on the screen.
+class ReadyToPlayHandler : public FrameworkHandler {
+  public:
+    // Below this saved level the tutorial levels play without the home screen.
+    static constexpr int FIRST_LEVEL_WITH_HOME = 3;
+
+    void Execute() override;
+    void OnSequenceInterrupted() override;
+
+    // Whether some ready-to-play step is waiting for the first touch.
+    static bool IsWaitingForFirstInput() { return _waiting > 0; }
+
+  private:
+    void FirstInput(const BrannicTools::TouchInput::FingerTouch& finger);
+    void StopWaiting();
+
+    engine::Connection _firstInput;
+    bool _isWaiting = false;
+    static inline int _waiting = 0;
+};
+
+}  // namespace BrannicFramework
