@@ -61,6 +61,9 @@ void Menu::Show(Callback callback, bool closeShownMenus, TransitionPtr transitio
 void Menu::ShowImmediately(Callback callback, bool closeShownMenus) {
     if (closeShownMenus)
         if (MenuManager* manager = MenuManager::Instance()) manager->HideAllMenusImmediately();
+    // A hide still running would deactivate the menu when it ends: it is cancelled, the body shown as it rests.
+    if (CancelRunningTransition())
+        if (const TransitionPtr in = TransitionInOrDefault()) in->SetToTo(this);
     state = States::Shown;
     object().setActive(true);
     RaiseShowStart();
@@ -103,6 +106,10 @@ void Menu::Hide(Callback callback, TransitionPtr transition) {
 }
 
 void Menu::HideImmediately(Callback callback) {
+    // A show still running would mark the menu shown when it ends: it is cancelled, and the body put back the
+    // way a finished hide leaves it, ready for the next show.
+    if (CancelRunningTransition())
+        if (const TransitionPtr out = TransitionOutOrDefault()) out->SetToFrom(this);
     state = States::Hidden;
     object().setActive(false);
     RunStoredHideCallback();
@@ -120,6 +127,13 @@ void Menu::FinishHide(const TransitionPtr& transition, const Callback& callback)
     RaiseHideEnd();
     if (callback) callback();
     UnloadIfTransient();
+}
+
+bool Menu::CancelRunningTransition() {
+    MenuManager* manager = MenuManager::Instance();
+    if (!manager || !manager->HasRunningTransition(this)) return false;
+    manager->StopTransition(this);
+    return true;
 }
 
 void Menu::UnloadIfTransient() {

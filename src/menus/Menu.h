@@ -67,6 +67,7 @@ public:
     // Hides every shown menu first when closeShownMenus; runs callback once the menu is shown (at once when it
     // is already shown, never when it is already showing). transition overrides TransitionIn.
     void Show(Callback callback, bool closeShownMenus, TransitionPtr transition);
+    // The immediate forms also cancel a transition still running for the menu, so the menu stays as they leave it.
     void ShowImmediately(Callback callback = {}, bool closeShownMenus = false);
     // Hides with TransitionOut (or the default); nothing when hidden or hiding.
     void Hide();
@@ -113,6 +114,8 @@ private:
     // Shared end of the animated hides: state, deactivation, reset of the body, hooks, callback, unloading.
     void FinishHide(const TransitionPtr& transition, const Callback& callback);
     void UnloadIfTransient();
+    // Stops the menu's running transition; whether there was one.
+    bool CancelRunningTransition();
     TransitionPtr TransitionInOrDefault() const;
     TransitionPtr TransitionOutOrDefault() const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -335,7 +336,7 @@ BrannicTools::Menus::ScreenSpaceCamera* MenuManager::ScreenSpaceCamera() {
         if (!m_screenSpaceCamera && !_screenSpaceCameraPrefab.empty()) {
             if (engine::Object* created = engine().templates().instantiate(_screenSpaceCameraPrefab)) {
                 std::string name = created->name();
-                if (const std::size_t at = name.find(CLONE); at != std::string::npos) name.erase(at, 6);
+                if (const std::size_t at = name.find(CLONE); at != std::string::npos) name.erase(at, std::string_view(CLONE).size());
                 created->setName(name);
                 m_screenSpaceCamera = created->getComponent<BrannicTools::Menus::ScreenSpaceCamera>();
             }
