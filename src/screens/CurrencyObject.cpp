@@ -17,7 +17,9 @@ void CurrencyObject::Move(const glm::vec3& from, const glm::vec3& to, EndCallbac
     _moving = object().activeInHierarchy();
 }
 
-void CurrencyObject::RemoveNow() { object().destroy(); }
+void CurrencyObject::RemoveNow() {
+    object().destroy();
+}
 
 void CurrencyObject::FixedUpdate() {
     if (!_moving) return;

@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenHandle.h"
+
+namespace engine {
+class RectTransform;
+}
+
+namespace Game::UI {
+
+// Slides a rectangle's anchored Y on the unscaled clock (screens move while the game may be paused). The
+// tween belongs to the rectangle: it stops when the rectangle goes, and a new move of the same rectangle
+// replaces the running one.
+class AnchoredMove {
+  public:
+    AnchoredMove() = delete;
+
+    static engine::TweenHandle ToY(engine::RectTransform* rect, float y, float seconds, engine::Ease ease);
+};
+
+}  // namespace Game::UI
