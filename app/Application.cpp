@@ -5,7 +5,9 @@
 #include <random>
 #include <thread>
 
+#include "app/FrameworkModules.h"
 #include "app/GameContent.h"
+#include "app/GameFlowOptions.h"
 #include "app/PlatformServices.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -17,6 +19,7 @@
 #include "engine/render/RenderServices.h"
 #include "engine/render/RenderSystem.h"
 #include "framework/Startup.h"
+#include "framework/handlers/SequenceReport.h"
 #include "game/data/ArtGallery.h"
 #include "game/data/ContentValidator.h"
 
@@ -70,7 +73,11 @@ int Application::Run() {
     _content = std::make_unique<GameContent>(*_engine, _platform->resources());
     if (!_content->ok()) return 1;
     _report.Extend(BrannicFramework::Startup::WriteReport);
+    _report.Extend(BrannicFramework::SequenceReport::Write);
+    GameFlowOptions::BeforeBoot(_options);
+    FrameworkModules::Register(*_engine);
     if (!BrannicFramework::Startup::run(*_engine)) return 1;
+    GameFlowOptions::AfterStartup(_options);
     const bool ran = RunLoop();
     const bool finished = Finish();
     return ran && finished ? 0 : 1;

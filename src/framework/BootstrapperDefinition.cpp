@@ -1,6 +1,7 @@
 #include "framework/BootstrapperDefinition.h"
 
 #include "framework/Bootstrapper.h"
+#include "framework/SplashScreen.h"
 #include "framework/handlers/HandlerSequenceProvider.h"
 #include "save/SaveMaster.h"
 #include "services/analytics/AnalyticsService.h"
@@ -10,6 +11,8 @@ namespace BrannicFramework {
 void BootstrapperDefinition::SetupDefinition() {
     Bootstrapper::SetLoadSystems(LoadSystems);
     Bootstrapper::SetBootSequence(GetStartSequence);
+    // The boot sequence starts behind the splash screen when a module brought one.
+    Bootstrapper::SetSplashScreen(SplashScreen::ShowIfExists);
 }
 
 void BootstrapperDefinition::LoadSystems() {
