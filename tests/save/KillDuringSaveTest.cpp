@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 // the same size, so a file of any other size is one caught in the middle of being written.
 void Fill(PlayerSave& save, int level) {
     save.LevelToLoad = level;
-    save.InventoryFamilies.assign(10000, InventoryFamily{BlobFamily::Spectral, level, level, level % 2 == 0});
+    save.InventoryFamilies.assign(5000, InventoryFamily{BlobFamily::Spectral, level, level, level % 2 == 0});
 }
 
 using KillDuringSaveTest = test::SaveFixture;
@@ -32,7 +32,7 @@ TEST_F(KillDuringSaveTest, EveryFileLeftByAKilledWriterIsTheOldOrTheNewRecord) {
     const std::uintmax_t completeSize = fs::file_size(PlayerPath());
 
     std::mt19937 random(20261222);
-    std::uniform_int_distribution<int> delayUs(0, 40000);
+    std::uniform_int_distribution<int> delayUs(0, 25000);
     for (int round = 0; round < 30; ++round) {
         const pid_t writer = ::fork();
         ASSERT_NE(writer, -1);
@@ -59,7 +59,7 @@ TEST_F(KillDuringSaveTest, EveryFileLeftByAKilledWriterIsTheOldOrTheNewRecord) {
         loaded.saveConfig = _player->saveConfig;
         ASSERT_TRUE(loaded.Load()) << "round " << round;
         ASSERT_TRUE(loaded.LevelToLoad == 1 || loaded.LevelToLoad == 2) << "round " << round;
-        ASSERT_EQ(loaded.InventoryFamilies.size(), 10000u);
+        ASSERT_EQ(loaded.InventoryFamilies.size(), 5000u);
         EXPECT_EQ(loaded.InventoryFamilies.back().Xp, loaded.LevelToLoad);
         for (const std::string& name : _storage.list())
             EXPECT_FALSE(engine::TextFile::isTemporaryName(name)) << name << " left after loading";
