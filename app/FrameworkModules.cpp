@@ -51,9 +51,9 @@ engine::Image* Backdrop(engine::Object* parent, const Color& color) {
 
 // A soft pool of light behind the title, for depth: stacked discs, so it brightens towards its centre.
 void Glow(engine::Object* parent, const Color& color, float diameter, glm::vec2 position) {
-    constexpr int kLayers = 5;
+    constexpr int kLayers = 12;
     for (int i = 0; i < kLayers; ++i) {
-        const float d = diameter * (1.f - 0.17f * static_cast<float>(i));
+        const float d = diameter * (1.f - 0.07f * static_cast<float>(i));
         engine::Image* glow = UiBuilder::image("Glow", parent, {color.r, color.g, color.b, color.a / kLayers}, {d, d});
         glow->setCornerRadius(d * 0.5f);
         glow->setRaycastTarget(false);
@@ -162,6 +162,8 @@ engine::Object* FrameworkModules::Transitioner(engine::Object* parent) {
     auto* group = root->addComponent<engine::CanvasGroup>();
     auto* transitioner = root->addComponent<BrannicFramework::Transitioner>();
     transitioner->_color = kInk;
+    // A tutorial level shows its HUD while it loads, behind the fade: lifting the fade must not hide it.
+    transitioner->_hideAllMenusOnClosed = false;
     transitioner->_closeCurve = engine::AnimationCurve::easeInOut(0.f, 0.f, 1.f, 1.f);
     transitioner->_openCurve = engine::AnimationCurve::easeInOut(0.f, 0.f, 1.f, 1.f);
 
