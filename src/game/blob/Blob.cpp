@@ -87,12 +87,30 @@ bool Blob::IsGameStarted() const {
 
 void Blob::Throw(float force) {
     object().setLayer(BlobLayers::Blobs(engine()));
-    if (_rigidbody2D) _rigidbody2D->addForce(glm::vec2(0.f, force), engine::ForceMode2D::Impulse);
+    if (engine::Rigidbody2D* body = _rigidbody2D.get()) {
+        body->setCollisionDetectionMode(engine::CollisionDetectionMode2D::Continuous);
+        body->addForce(glm::vec2(0.f, force), engine::ForceMode2D::Impulse);
+    }
+}
+
+void Blob::Stick() {
+    Attractor* attractor = _attractor.get();
+    engine::Object* holder = attractor ? attractor->BlobParent() : nullptr;
+    if (!holder) return;
+    object().setParent(holder, true);
+    if (engine::Rigidbody2D* body = _rigidbody2D.get())
+        body->setCollisionDetectionMode(engine::CollisionDetectionMode2D::Discrete);
+}
+
+void Blob::Unstick() {
+    object().setParent(nullptr, true);
+    if (engine::Rigidbody2D* body = _rigidbody2D.get())
+        body->setCollisionDetectionMode(engine::CollisionDetectionMode2D::Continuous);
 }
 
 void Blob::ResetState(bool resetLayer) {
     if (resetLayer) object().setLayer(0);
-    object().setParent(nullptr, true);
+    Unstick();
     _attractor.reset();
     _isAttracted = false;
     _merged = false;
@@ -138,8 +156,7 @@ void Blob::OnContactBegins(glm::vec2 contact, engine::Collider2D* other) {
     if (!IsGameStarted()) return;
     Attractor* attractor = _attractor.get();
     if (!attractor) return;
-    if (object().activeInHierarchy())
-        if (engine::Object* holder = attractor->BlobParent()) object().setParent(holder, true);
+    if (object().activeInHierarchy()) Stick();
 
     engine::Rigidbody2D* body = _rigidbody2D.get();
     if (SpeedSquared(body) > kHitSpeedSquared) OnHit.invoke(glm::vec3(contact, 0.f));
@@ -162,7 +179,7 @@ void Blob::OnContactBegins(glm::vec2 contact, engine::Collider2D* other) {
 
 void Blob::OnContactEnds() {
     if (!object().activeInHierarchy()) return;
-    if (SpeedSquared(_rigidbody2D.get()) > kUnstickSpeedSquared) object().setParent(nullptr, true);
+    if (SpeedSquared(_rigidbody2D.get()) > kUnstickSpeedSquared) Unstick();
 }
 
 void Blob::Merge(engine::Ref<Blob> exploding, engine::Ref<Blob> other, glm::vec2 contact) {

@@ -103,6 +103,12 @@ class Blob : public engine::Cloneable<Blob>, public engine::ContactListener2D {
     // the other collider).
     void OnContactBegins(glm::vec2 contact, engine::Collider2D* other);
     void OnContactEnds();
+    // Into the turning frame of the enemy (under the zone's holder), keeping the world placement; and out of
+    // it. A stuck blob barely moves against its neighbours, so it leaves the continuous collision handling
+    // that a free-flying blob needs: in a pile, continuous contacts between blobs cost the physics step
+    // several times over. Against the enemy every blob stays continuous.
+    void Stick();
+    void Unstick();
     // One physics step of the pull towards the enemy, while attracted.
     void AttractionStep();
 
