@@ -194,7 +194,8 @@ engine::Object* FrameworkModules::SplashScreen(engine::Object* parent) {
     engine::Object* root = &canvas->object();
     auto* splash = root->addComponent<BrannicFramework::SplashScreen>();
     splash->_useForAndroid = true;
-    splash->splashDuration = 1.0f;
+    // A short brand beat: long enough to read, short enough that a player is playing within a second.
+    splash->splashDuration = 0.4f;
 
     engine::RectTransform* pictureRect = UiBuilder::stretched("Splash", root);
     engine::Object* picture = &pictureRect->object();

@@ -98,7 +98,7 @@ TEST_F(StartupTest, ASecondRunInTheSameProcessIsANewSession) {
 // Runs the real executable headless, past the one-second splash after which the session is counted; its exit
 // code, or -1 when it could not be run.
 int RunGame(const fs::path& dataDir, const fs::path& report) {
-    const std::string command = std::string(BLOBSIEGE_EXE) + " --headless --frames 90 --data-dir '" +
+    const std::string command = std::string(BLOBSIEGE_EXE) + " --headless --frames 30 --data-dir '" +
                                 dataDir.string() + "' --report '" + report.string() + "' >/dev/null 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
