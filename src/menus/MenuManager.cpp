@@ -23,15 +23,6 @@ void MenuManager::Awake() {
     // A second manager is on its way out: it must not register anything.
     if (Instance() != this) return;
 
-    for (const std::string& prefab : _menusPrefabs) {
-        if (prefab.empty()) continue;
-        const std::string& id = MenuIdOfTemplate(prefab);
-        if (id.empty()) continue;
-        if (!_menusPrefabsDictionary.emplace(id, prefab).second)
-            engine::Log::error("Menu prefabs " + _menusPrefabsDictionary[id] + " and " + prefab + " both build " +
-                               id + "!");
-    }
-
     // Menus placed under the manager by hand are kept only when they are persistent.
     for (Menu* menu : object().getComponentsInChildren<Menu>(true)) {
         if (menu->isDestroyed() || menu->object().isDestroyed()) continue;
@@ -103,8 +94,11 @@ const std::string& MenuManager::MenuIdOfTemplate(const std::string& templateName
 std::string MenuManager::GetMenuPrefab(const std::string& name) {
     auto it = _menusPrefabsDictionary.find(name);
     if (it != _menusPrefabsDictionary.end()) return it->second;
+    // Templates are usually named after their menu: that needs no look inside.
+    if (std::find(_menusPrefabs.begin(), _menusPrefabs.end(), name) != _menusPrefabs.end())
+        return _menusPrefabsDictionary[name] = name;
     for (const std::string& prefab : _menusPrefabs)
-        if (!prefab.empty() && MenuIdOfTemplate(prefab) == name) return prefab;
+        if (!prefab.empty() && MenuIdOfTemplate(prefab) == name) return _menusPrefabsDictionary[name] = prefab;
     for (const std::string& prefab : _registeredMenusPrefabs)
         if (!prefab.empty() && MenuIdOfTemplate(prefab) == name) return prefab;
     return {};

@@ -136,7 +136,7 @@ private:
     // Builds a template under the manager; null (with the given error) when no template answers to name.
     engine::Object* InstantiateMenuTemplate(const std::string& name, const std::string& missingMessage);
     // The ID of the menu a template builds; empty when it builds none. Learnt once per template by building it
-    // under an inactive holder, where nothing of it wakes.
+    // under an inactive holder, where nothing of it wakes; only needed for templates not named after their menu.
     const std::string& MenuIdOfTemplate(const std::string& templateName);
     void RemoveFromRegistry(Menu* menu, const std::string& id);
     void TryPutScreenSpaceCameraInStack();
@@ -146,7 +146,7 @@ private:
     std::vector<Menu*> MenusWithPositions(const std::vector<int>& positions) const;
 
     std::vector<std::string> _registeredMenusPrefabs;
-    std::unordered_map<std::string, std::string> _menusPrefabsDictionary;  // menu ID -> template
+    std::unordered_map<std::string, std::string> _menusPrefabsDictionary;  // menu ID -> template, learnt on use
     std::unordered_map<std::string, std::string> _templateMenuIds;         // template -> menu ID
     int _screenSpaceMenusShowing = 0;
     engine::Ref<BrannicTools::Menus::ScreenSpaceCamera> m_screenSpaceCamera;

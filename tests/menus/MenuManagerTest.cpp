@@ -7,7 +7,10 @@
 #include "MenuTestScene.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "menus/FeedbackLayer.h"
 #include "menus/MasksUtility.h"
+#include "menus/MenuTemplateBuilder.h"
+#include "menus/widgets/SafeArea.h"
 #include "menus/ScreenSpaceCamera.h"
 #include "menus/transitions/Fade.h"
 
@@ -361,6 +364,38 @@ protected:
 
 }  // namespace
 
+namespace {
+// The feedback layer's side of the manager: it is handed the overlay camera and reports its objects.
+class TestFeedbackLayer : public FeedbackLayer {
+public:
+    void Initialize(ScreenSpaceCamera* camera) override { given = camera; }
+    ScreenSpaceCamera* given = nullptr;
+};
+}  // namespace
+
+TEST_F(OverlayCamera, TheFeedbackLayerIsMadeAtStartWithTheOverlayCameraAndCountsItsObjects) {
+    engine.templates().add("Feedback", [this](engine::Object* parent) {
+        engine::Object* o = engine.createObject("Feedback(Clone)", parent);
+        o->addComponent<TestFeedbackLayer>();
+        return o;
+    });
+    manager->object().destroy();
+    frame();
+    manager = makeManager([](MenuManager& m) {
+        m.UseScreenSpaceCamera = true;
+        m._screenSpaceCameraPrefab = "OverlayCamera";
+        m._uiFeedbackPrefab = "Feedback";
+    });
+    engine::Object* layerObject = manager->object().findChild(MenuManager::UI_FEEDBACK_NAME);
+    ASSERT_NE(layerObject, nullptr);
+    auto* layer = layerObject->getComponent<TestFeedbackLayer>();
+    EXPECT_EQ(layer->given, manager->ScreenSpaceCamera());
+    layer->FeedbackAdded.invoke();
+    EXPECT_TRUE(overlayOn());
+    layer->FeedbackRemoved.invoke();
+    EXPECT_FALSE(overlayOn());
+}
+
 TEST_F(OverlayCamera, TheOverlayCameraIsOnExactlyWhileACameraRenderedMenuIsShowing) {
     ScreenA* a = ScreenA::Instance();
     ScreenB* b = ScreenB::Instance();
@@ -391,4 +426,37 @@ TEST_F(OverlayCamera, TheOverlayCameraIsOnExactlyWhileACameraRenderedMenuIsShowi
     EXPECT_TRUE(overlayOn());
     manager->OnFeedbackRemoved();
     EXPECT_FALSE(overlayOn());
+}
+
+TEST_F(MenuManagerTest, TemplatesFromTheBuilderCarryBodySafeAreaAndSettings) {
+    NewMenuSettings settings;
+    settings.MenuInstanceMode = EMenuInstanceMode::Transient;
+    MenuTemplateBuilder::Register<ScreenA>(
+        engine, "ScreenA",
+        [](ScreenA& menu, MenuTemplateBuilder::Parts& parts) {
+            menu.basics.TransitionOut = fadeOver(0.25f);
+            engine::UiBuilder::text("Title", parts.content, "Hello", 60.f);
+        },
+        settings);
+    start({"ScreenA"});
+    ScreenA* a = ScreenA::Instance();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->basics.InstanceMode, EMenuInstanceMode::Transient);
+    ASSERT_NE(a->basics.Body.get(), nullptr);
+    EXPECT_NE(a->basics.Body->CanvasGroup(), nullptr);
+    EXPECT_NE(a->object().findChild("Body/SafeArea/Title"), nullptr);
+    EXPECT_NE(a->object().getComponentInChildren<Utils::SafeArea>(true), nullptr);
+    EXPECT_EQ(a->object().findChild("Body")->layer(), 5);
+    EXPECT_EQ(a->Canvas()->getComponent<engine::CanvasScaler>()->referenceResolution(), glm::vec2(946.f, 2048.f));
+    a->Show();
+    EXPECT_EQ(a->State(), States::Shown);
+    a->Hide();
+    seconds(0.25f);
+    EXPECT_EQ(manager->Menus().count("ScreenA"), 0u) << "transient, as its settings said";
+}
+
+TEST_F(MenuManagerTest, AManagerThatIsNotPersistentStaysInTheActiveScene) {
+    manager = makeManager([](MenuManager& m) { m._persistent = false; });
+    EXPECT_EQ(manager->object().scene(), engine.scenes().activeScene());
+    EXPECT_FALSE(manager->object().isPersistent());
 }
