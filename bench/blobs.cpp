@@ -52,7 +52,8 @@ void PhysicsStep(benchmark::State& state) {
     for (int i = 0; i < kBlobs; ++i) {
         const float a = 2.f * std::numbers::pi_v<float> * static_cast<float>(i) / kBlobs;
         const float r = 3.3f + 0.45f * static_cast<float>(i % 2);
-        blobs.push_back(scene.PlaceBlob(families[i % 3], 1 + i % 3, center + r * glm::vec2(std::cos(a), std::sin(a))));
+        blobs.push_back(
+            scene.PlaceBlob(families[i % 3], 1 + i % 3, center + r * glm::vec2(std::cos(a), std::sin(a))));
     }
     scene.Run(3.f);
     for (Blob* blob : blobs) blob->Stick();

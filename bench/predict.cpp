@@ -1,12 +1,14 @@
 // The trajectory preview of play, per authored enemy:
 //   Predict/<enemy>          PredictionManager::Predict on the uncarved enemy: the two settling steps, the
-//                            throw and up to MaxIterations (160) fixed steps of the proxy in the private world
-//                            holding the enemy's double and its attraction zone, each point written to the line
+//                            throw and up to MaxIterations (160) fixed steps of the proxy in the private
+//                            world holding the enemy's double and its attraction zone, each point written to
+//                            the line
 //   Predict/<enemy>/carved   the same after 30 craters (the double's collider carries every cut)
 //   Predict/<enemy>/full     aims past the zone, which never touch anything: every one of the 160 steps
 // Aims sweep the width of the screen (x from -4.4 to 4.4), one prediction per frame as in play (the frames
-// in between are not timed); wide aims are caught by the zone and circle the enemy before they touch it. Counters: median_ms, mean_ms, p90_ms, max_ms per prediction, points (mean line length),
-// steps (the step limit), worlds (prediction scenes alive: one, reused).
+// in between are not timed); wide aims are caught by the zone and circle the enemy before they touch it.
+// Counters: median_ms, mean_ms, p90_ms, max_ms per prediction, points (mean line length), steps (the step
+// limit), worlds (prediction scenes alive: one, reused).
 //   Predict/one_frame_moves  ten aiming moves inside one frame: predictions_per_frame must be 1.
 #include <benchmark/benchmark.h>
 
@@ -32,7 +34,8 @@ constexpr std::uint32_t kSeed = 2024;
 // What the thrower hands the preview in play.
 BlobPhysicsData PlayPhysics() {
     const BombSettings bomb;
-    return {bomb.DampingFactor(), bomb.CollisionBounce(), bomb.BombCollisionBounce(), bomb.ExpCenterDirectionFactor()};
+    return {bomb.DampingFactor(), bomb.CollisionBounce(), bomb.BombCollisionBounce(),
+            bomb.ExpCenterDirectionFactor()};
 }
 
 // The playfield without a blob on the thrower, so that nothing but the benchmark predicts.
@@ -68,7 +71,8 @@ void Carve(Testing::ThrowScene& scene, const EnemyData& data) {
     for (int i = 0; i < kCraters; ++i) {
         const auto family = static_cast<BlobFamily>(rng() % kBlobFamilyCount);
         const int level = 1 + static_cast<int>(rng() % 3);
-        const glm::vec2 contact = at + outline[rng() % outline.size()] * (0.9f + 0.15f * unit(rng)) * data.Scale();
+        const glm::vec2 contact =
+            at + outline[rng() % outline.size()] * (0.9f + 0.15f * unit(rng)) * data.Scale();
         scene.enemy->Hit(family, level, contact);
     }
     scene.engine.run(1);
@@ -113,7 +117,8 @@ void PredictEnemy(benchmark::State& state, const std::string& name, Aims aims) {
     state.counters["max_ms"] = s.max * 1e3;
     state.counters["points"] = points / std::max(1, i);
     state.counters["steps"] = prediction.MaxIterations();
-    state.counters["worlds"] = scene.engine.scenes().getSceneByName(PredictionManager::PREDICTION_SCENE_NAME) ? 1 : 0;
+    state.counters["worlds"] =
+        scene.engine.scenes().getSceneByName(PredictionManager::PREDICTION_SCENE_NAME) ? 1 : 0;
 }
 
 void OneFrameMoves(benchmark::State& state) {
@@ -127,14 +132,14 @@ void OneFrameMoves(benchmark::State& state) {
     const std::int64_t before = prediction.PredictionCount();
     for (auto _ : state) {
         for (int move = 0; move < 10; ++move)
-            prediction.Predict({-1.f + 0.2f * static_cast<float>(move), -6.f, 0.f}, BombSettings::kDefaultThrowForce,
-                               physics);
+            prediction.Predict({-1.f + 0.2f * static_cast<float>(move), -6.f, 0.f},
+                               BombSettings::kDefaultThrowForce, physics);
         scene.engine.run(1);
         ++frames;
     }
     // The last request of a frame is drawn at the end of the next one: one prediction per frame, at most.
-    state.counters["predictions_per_frame"] =
-        static_cast<double>(prediction.PredictionCount() - before) / static_cast<double>(std::max<std::int64_t>(1, frames));
+    state.counters["predictions_per_frame"] = static_cast<double>(prediction.PredictionCount() - before) /
+                                              static_cast<double>(std::max<std::int64_t>(1, frames));
 }
 
 void RegisterAll() {
@@ -144,15 +149,17 @@ void RegisterAll() {
         for (const auto& [aims, suffix] : {std::pair{Aims::Sweep, ""}, std::pair{Aims::Carved, "/carved"},
                                            std::pair{Aims::Full, "/full"}}) {
             const std::string label = "Predict/" + name + suffix;
-            benchmark::RegisterBenchmark(label.c_str(), [name = name, aims = aims](benchmark::State& state) {
-                PredictEnemy(state, name, aims);
-            })
+            benchmark::RegisterBenchmark(
+                label.c_str(),
+                [name = name, aims = aims](benchmark::State& state) { PredictEnemy(state, name, aims); })
                 ->UseManualTime()
                 ->Iterations(kPredictions)
                 ->Unit(benchmark::kMillisecond);
         }
     }
-    benchmark::RegisterBenchmark("Predict/one_frame_moves", OneFrameMoves)->Iterations(50)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Predict/one_frame_moves", OneFrameMoves)
+        ->Iterations(50)
+        ->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace

@@ -24,9 +24,13 @@ void Attractor::Awake() {
     if (!enemy) enemy = object().getComponentInParent<EnemyController>();
 }
 
-void Attractor::SetEnemy(EnemyController* controller) { enemy = controller; }
+void Attractor::SetEnemy(EnemyController* controller) {
+    enemy = controller;
+}
 
-void Attractor::SetBlobParent(engine::Object* parent) { blobsParent = parent; }
+void Attractor::SetBlobParent(engine::Object* parent) {
+    blobsParent = parent;
+}
 
 glm::vec2 Attractor::CenterOfMass() const {
     if (EnemyController* controller = enemy.get()) return controller->GravityCenter();

@@ -46,16 +46,22 @@ void Blob::Awake() {
     }
 }
 
-void Blob::Start() { UpdateMass(); }
+void Blob::Start() {
+    UpdateMass();
+}
 
 void Blob::SetPooled(bool pooled) {
     _pooled = pooled;
     if (pooled) OnPooled.invoke();
 }
 
-void Blob::PooledForScene() { OnPooled.invoke(); }
+void Blob::PooledForScene() {
+    OnPooled.invoke();
+}
 
-void Blob::RegisterEnemy(EnemyController* enemy) { _enemy = enemy; }
+void Blob::RegisterEnemy(EnemyController* enemy) {
+    _enemy = enemy;
+}
 
 void Blob::RegisterAttractor(Attractor* attractor) {
     _attractor = attractor;
@@ -63,7 +69,9 @@ void Blob::RegisterAttractor(Attractor* attractor) {
     _dampingFactor = _blobPhysicsData.DampingFactor;
 }
 
-void Blob::RegisterPooler(BlobsPooler* pooler) { _pooler = pooler; }
+void Blob::RegisterPooler(BlobsPooler* pooler) {
+    _pooler = pooler;
+}
 
 void Blob::RegisterFxPooler(FxPooler* fxPooler) {
     _fxPooler = fxPooler;
@@ -150,7 +158,9 @@ void Blob::OnCollisionEnter2D(const engine::Collision2D& collision) {
     OnContactBegins(contact, collision.collider());
 }
 
-void Blob::OnCollisionExit2D(const engine::Collision2D&) { OnContactEnds(); }
+void Blob::OnCollisionExit2D(const engine::Collision2D&) {
+    OnContactEnds();
+}
 
 void Blob::OnContactBegins(glm::vec2 contact, engine::Collider2D* other) {
     if (!IsGameStarted()) return;
@@ -166,15 +176,19 @@ void Blob::OnContactBegins(glm::vec2 contact, engine::Collider2D* other) {
     if (body) body->setVelocity(body->velocity() * _blobPhysicsData.CollisionBounce);
 
     if (!_blobData || !otherBlob->_blobData || _merged || otherBlob->_merged) return;
-    if (_blobData->Family() != otherBlob->_blobData->Family() || _blobData->Level() != otherBlob->_blobData->Level())
+    if (_blobData->Family() != otherBlob->_blobData->Family() ||
+        _blobData->Level() != otherBlob->_blobData->Level())
         return;
     _merged = true;
     otherBlob->_merged = true;
     const float bounce = _blobPhysicsData.BlobCollisionBounce;
     if (body) body->setVelocity(body->velocity() * bounce);
-    if (engine::Rigidbody2D* otherBody = otherBlob->_rigidbody2D.get()) otherBody->setVelocity(otherBody->velocity() * bounce);
-    CoroutineService::Delay(_blobData->MergeDelay(), [self = engine::Ref<Blob>(this), other = engine::Ref<Blob>(otherBlob),
-                                                      contact] { Merge(self, other, contact); });
+    if (engine::Rigidbody2D* otherBody = otherBlob->_rigidbody2D.get())
+        otherBody->setVelocity(otherBody->velocity() * bounce);
+    CoroutineService::Delay(_blobData->MergeDelay(),
+                            [self = engine::Ref<Blob>(this), other = engine::Ref<Blob>(otherBlob), contact] {
+                                Merge(self, other, contact);
+                            });
 }
 
 void Blob::OnContactEnds() {
@@ -219,32 +233,33 @@ void Blob::Evolve(glm::vec2 contact) const {
     if (!_blobData || !_blobData->NextEvolution()) return;
     const BlobFamily family = _blobData->Family();
     const int nextLevel = _blobData->Level() + 1;
-    CoroutineService::Delay(_blobData->EvolutionDelay(), [pooler = _pooler, enemy = _enemy, family, nextLevel, contact] {
-        BlobsPooler* blobs = pooler.get();
-        Blob* blob = blobs ? blobs->GetPooledBlob(family, nextLevel) : nullptr;
-        if (!blob) return;
-        blob->ResetState(false);
-        blob->SetPooled(true);
-        engine::Object& object = blob->object();
-        object.setActive(true);
-        if (EnemyController* controller = enemy.get()) object.setParent(&controller->object(), true);
-        engine::Transform& transform = object.transform();
-        transform.setPosition(glm::vec3(contact, 0.f));
-        const auto degrees = static_cast<float>(blob->engine().random().range(0, 360));
-        transform.setRotation(glm::angleAxis(glm::radians(degrees), glm::vec3(0.f, 0.f, 1.f)));
-        const glm::vec3 scale = transform.localScale();
-        transform.setLocalScale(glm::vec3(0.f));
-        engine::Ref<engine::Object> grown(&object);
-        blob->engine()
-            .tweens()
-            .to([grown] { return grown ? grown->transform().localScale() : glm::vec3(0.f); },
-                [grown](glm::vec3 s) {
-                    if (grown) grown->transform().setLocalScale(s);
-                },
-                scale, kGrowDuration)
-            .setEase(engine::Ease::OutBack)
-            .link(object.lifetime());
-    });
+    CoroutineService::Delay(
+        _blobData->EvolutionDelay(), [pooler = _pooler, enemy = _enemy, family, nextLevel, contact] {
+            BlobsPooler* blobs = pooler.get();
+            Blob* blob = blobs ? blobs->GetPooledBlob(family, nextLevel) : nullptr;
+            if (!blob) return;
+            blob->ResetState(false);
+            blob->SetPooled(true);
+            engine::Object& object = blob->object();
+            object.setActive(true);
+            if (EnemyController* controller = enemy.get()) object.setParent(&controller->object(), true);
+            engine::Transform& transform = object.transform();
+            transform.setPosition(glm::vec3(contact, 0.f));
+            const auto degrees = static_cast<float>(blob->engine().random().range(0, 360));
+            transform.setRotation(glm::angleAxis(glm::radians(degrees), glm::vec3(0.f, 0.f, 1.f)));
+            const glm::vec3 scale = transform.localScale();
+            transform.setLocalScale(glm::vec3(0.f));
+            engine::Ref<engine::Object> grown(&object);
+            blob->engine()
+                .tweens()
+                .to([grown] { return grown ? grown->transform().localScale() : glm::vec3(0.f); },
+                    [grown](glm::vec3 s) {
+                        if (grown) grown->transform().setLocalScale(s);
+                    },
+                    scale, kGrowDuration)
+                .setEase(engine::Ease::OutBack)
+                .link(object.lifetime());
+        });
 }
 
 void Blob::Explode(float delay) {

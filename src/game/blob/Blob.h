@@ -54,7 +54,8 @@ class Blob : public engine::Cloneable<Blob>, public engine::ContactListener2D {
     // Gone in an explosion at this world point (a merge, or the end of a won level).
     engine::Event<glm::vec3> OnExploded;
 
-    // In use: reserved by whoever took it from its pool. A free blob has this clear; setting it raises OnPooled.
+    // In use: reserved by whoever took it from its pool. A free blob has this clear; setting it raises
+    // OnPooled.
     bool Pooled() const { return _pooled; }
     void SetPooled(bool pooled);
     // Raises OnPooled without changing Pooled (a blob shown in the scene starts its idle animation).

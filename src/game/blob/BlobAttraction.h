@@ -17,8 +17,8 @@ class BlobAttraction {
     // Damps the velocity where it does not head for `center` (strongest across or away from it, weaker with
     // the square of the distance beyond one unit) and pulls towards `center` linearly with the distance.
     // Returns the pull, d × attractionForce.
-    static glm::vec2 Step(engine::Rigidbody2D& body, glm::vec2 center, float attractionForce, float dampingFactor,
-                          float fixedDeltaTime);
+    static glm::vec2 Step(engine::Rigidbody2D& body, glm::vec2 center, float attractionForce,
+                          float dampingFactor, float fixedDeltaTime);
 
     // The unit vector, or zero when the length is at most kNormalizeEpsilon.
     static glm::vec2 Normalize(glm::vec2 v);

@@ -48,7 +48,8 @@ std::shared_ptr<const engine::AnimationClip> BlobClips::Find(std::string_view na
     return nullptr;
 }
 
-std::shared_ptr<const engine::AnimationClip> BlobClips::Renamed(const engine::AnimationClip& clip, std::string name) {
+std::shared_ptr<const engine::AnimationClip> BlobClips::Renamed(const engine::AnimationClip& clip,
+                                                                std::string name) {
     auto copy = std::make_shared<engine::AnimationClip>(std::move(name), clip.loop());
     for (const auto& binding : clip.bindings()) copy->addCurve(binding.path, binding.property, binding.curve);
     for (const auto& event : clip.events()) copy->addEvent(event.time, event.name);

@@ -20,7 +20,8 @@ class BlobClips {
     // The clip of that name; null for a name no clip has.
     static std::shared_ptr<const engine::AnimationClip> Find(std::string_view name);
     // A copy of a clip under another name, for a clip player that plays it by a name of its own.
-    static std::shared_ptr<const engine::AnimationClip> Renamed(const engine::AnimationClip& clip, std::string name);
+    static std::shared_ptr<const engine::AnimationClip> Renamed(const engine::AnimationClip& clip,
+                                                                std::string name);
 };
 
 }  // namespace Game

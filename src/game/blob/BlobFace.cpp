@@ -23,7 +23,9 @@ void BlobFace::OnEnable() {
     if (_started) StartBlinking();
 }
 
-void BlobFace::StartBlinking() { startRoutine(Blink()); }
+void BlobFace::StartBlinking() {
+    startRoutine(Blink());
+}
 
 engine::Routine BlobFace::Blink() {
     while (true) {
@@ -39,12 +41,23 @@ void BlobFace::SetFace(Face face) {
         if (engine::Object* o = expression->get()) o->setActive(false);
     const engine::Ref<engine::Object>* shown = nullptr;
     switch (face) {
-        case Face::Idle: shown = &_faceIdle; break;
-        case Face::Blinking: shown = &_faceBliking; break;
-        case Face::Happy: shown = &_faceHappy; break;
-        case Face::Sad: shown = &_faceSad; break;
-        case Face::Hurt: shown = &_faceStress; break;
-        default: return;
+        case Face::Idle:
+            shown = &_faceIdle;
+            break;
+        case Face::Blinking:
+            shown = &_faceBliking;
+            break;
+        case Face::Happy:
+            shown = &_faceHappy;
+            break;
+        case Face::Sad:
+            shown = &_faceSad;
+            break;
+        case Face::Hurt:
+            shown = &_faceStress;
+            break;
+        default:
+            return;
     }
     if (engine::Object* o = shown->get()) o->setActive(true);
     if (face != Face::Blinking) _currentFace = face;

@@ -21,7 +21,8 @@ using BrannicTools::AudioManager::AudioManager;
 using BrannicTools::Core::CoroutineService;
 using BrannicTools::Core::Haptics;
 
-engine::Routine PlayAfterRealDelay(engine::Ref<engine::Animation> animation, std::string clip, float seconds) {
+engine::Routine PlayAfterRealDelay(engine::Ref<engine::Animation> animation, std::string clip,
+                                   float seconds) {
     co_await engine::WaitRealSeconds{seconds};
     if (engine::Animation* player = animation.get(); player && !clip.empty()) player->play(clip);
 }
@@ -62,7 +63,9 @@ void BlobFeedbacks::RegisterBlob(Blob* blob, std::shared_ptr<BlobData> data) {
     blob->OnExploded.add(life, [this](glm::vec3 p) { OnBlobExploded(p); });
 }
 
-void BlobFeedbacks::RegisterFxPooler(FxPooler* fxPooler) { _fxPooler = fxPooler; }
+void BlobFeedbacks::RegisterFxPooler(FxPooler* fxPooler) {
+    _fxPooler = fxPooler;
+}
 
 void BlobFeedbacks::OnBlobPooled() {
     if (!_animation) return;

@@ -23,7 +23,8 @@ class BlobFeedbacks : public engine::Cloneable<BlobFeedbacks> {
   public:
     // The name the explosion's swell is played under, whatever clip the blob's data names.
     static constexpr const char* BUMP_CLIP = "Bump";
-    // The idle bounce starts within this many (real) seconds, so that blobs taken together do not bounce as one.
+    // The idle bounce starts within this many (real) seconds, so that blobs taken together do not bounce as
+    // one.
     static constexpr float kIdleStartDelayMax = 0.5f;
 
     BlobFeedbacks() = default;

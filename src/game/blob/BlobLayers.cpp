@@ -22,9 +22,13 @@ void BlobLayers::Register(engine::Engine& engine) {
     if (layers.indexOf(ENEMY) < 0) layers.setName(kEnemy, ENEMY);
 }
 
-int BlobLayers::Blobs(engine::Engine& engine) { return IndexOf(engine, BLOBS, kBlobs); }
+int BlobLayers::Blobs(engine::Engine& engine) {
+    return IndexOf(engine, BLOBS, kBlobs);
+}
 
-int BlobLayers::Enemy(engine::Engine& engine) { return IndexOf(engine, ENEMY, kEnemy); }
+int BlobLayers::Enemy(engine::Engine& engine) {
+    return IndexOf(engine, ENEMY, kEnemy);
+}
 
 void BlobLayers::ApplyCollisionMatrix(engine::Engine& engine, engine::PhysicsWorld2D& world) {
     const int blobs = Blobs(engine);

@@ -29,14 +29,22 @@ constexpr float kSpritePerRadius = 2.7f;
 
 engine::Color FamilyColor(BlobFamily family) {
     switch (family) {
-        case BlobFamily::Fire: return engine::Color::fromHex(0xff7a2fff);
-        case BlobFamily::Water: return engine::Color::fromHex(0x3d9bffff);
-        case BlobFamily::Ice: return engine::Color::fromHex(0x9be8ffff);
-        case BlobFamily::Plant: return engine::Color::fromHex(0x5fd35aff);
-        case BlobFamily::Electric: return engine::Color::fromHex(0xffe14aff);
-        case BlobFamily::Spectral: return engine::Color::fromHex(0xb07cffff);
-        case BlobFamily::Rock: return engine::Color::fromHex(0xa98462ff);
-        case BlobFamily::Bomb: return engine::Color::fromHex(0x5c5c6eff);
+        case BlobFamily::Fire:
+            return engine::Color::fromHex(0xff7a2fff);
+        case BlobFamily::Water:
+            return engine::Color::fromHex(0x3d9bffff);
+        case BlobFamily::Ice:
+            return engine::Color::fromHex(0x9be8ffff);
+        case BlobFamily::Plant:
+            return engine::Color::fromHex(0x5fd35aff);
+        case BlobFamily::Electric:
+            return engine::Color::fromHex(0xffe14aff);
+        case BlobFamily::Spectral:
+            return engine::Color::fromHex(0xb07cffff);
+        case BlobFamily::Rock:
+            return engine::Color::fromHex(0xa98462ff);
+        case BlobFamily::Bomb:
+            return engine::Color::fromHex(0x5c5c6eff);
     }
     return engine::Color::white();
 }
@@ -81,7 +89,8 @@ std::string BlobTemplate::FxName(BlobFamily family, int level) {
 }
 
 float BlobTemplate::Radius(int level) {
-    const int clamped = level < kMinBlobLevel ? kMinBlobLevel : (level > kMaxBlobLevel ? kMaxBlobLevel : level);
+    const int clamped =
+        level < kMinBlobLevel ? kMinBlobLevel : (level > kMaxBlobLevel ? kMaxBlobLevel : level);
     return kRadius[static_cast<std::size_t>(clamped - 1)];
 }
 
@@ -109,9 +118,10 @@ engine::Object* BlobTemplate::Build(const std::shared_ptr<BlobData>& data, engin
     auto* clips = visual->addComponent<engine::Animation>();
     clips->addClip(BlobClips::Find(BlobClips::IDLE));
     clips->addClip(BlobClips::Find(BlobClips::BUMP));
-    for (const auto& [name, face] : {std::pair{BlobFace::IDLE, Face::Idle}, std::pair{BlobFace::BLINK, Face::Blinking},
-                                     std::pair{BlobFace::HAPPY, Face::Happy}, std::pair{BlobFace::SAD, Face::Sad},
-                                     std::pair{BlobFace::STRESS, Face::Hurt}}) {
+    for (const auto& [name, face] :
+         {std::pair{BlobFace::IDLE, Face::Idle}, std::pair{BlobFace::BLINK, Face::Blinking},
+          std::pair{BlobFace::HAPPY, Face::Happy}, std::pair{BlobFace::SAD, Face::Sad},
+          std::pair{BlobFace::STRESS, Face::Hurt}}) {
         engine::Object* expression = engine::Object::create(name, visual);
         AddSprite(*expression, ArtCatalog::BlobFace(face), size, kFaceSortingOrder);
         expression->setActive(face == Face::Idle);
@@ -138,10 +148,12 @@ void BlobTemplate::Register(engine::Engine& engine, const GameDatabase& database
         const auto family = static_cast<BlobFamily>(f);
         for (int level = kMinBlobLevel; level <= kMaxBlobLevel; ++level)
             if (std::shared_ptr<BlobData> data = database.Blob(family, level))
-                engine.templates().add(Name(family, level), [data](engine::Object* parent) { return Build(data, parent); });
+                engine.templates().add(Name(family, level),
+                                       [data](engine::Object* parent) { return Build(data, parent); });
         for (int level = 0; level <= kMaxBlobLevel; ++level)
-            engine.templates().add(FxName(family, level),
-                                   [family, level](engine::Object* parent) { return BuildFx(family, level, parent); });
+            engine.templates().add(FxName(family, level), [family, level](engine::Object* parent) {
+                return BuildFx(family, level, parent);
+            });
     }
 }
 

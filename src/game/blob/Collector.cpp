@@ -16,8 +16,12 @@ void DestroyOwner(engine::Collider2D* collider) {
 
 }  // namespace
 
-void Collector::OnCollisionEnter2D(const engine::Collision2D& collision) { DestroyOwner(collision.collider()); }
+void Collector::OnCollisionEnter2D(const engine::Collision2D& collision) {
+    DestroyOwner(collision.collider());
+}
 
-void Collector::OnTriggerEnter2D(engine::Collider2D* other) { DestroyOwner(other); }
+void Collector::OnTriggerEnter2D(engine::Collider2D* other) {
+    DestroyOwner(other);
+}
 
 }  // namespace Game

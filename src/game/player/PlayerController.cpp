@@ -28,7 +28,9 @@ namespace {
 using BrannicTools::Core::CoroutineService;
 using BrannicTools::TouchInput::TouchInputHandler;
 
-ThrowTutorial* Tutorial(engine::Engine& engine) { return engine.services().get<ThrowTutorial>(); }
+ThrowTutorial* Tutorial(engine::Engine& engine) {
+    return engine.services().get<ThrowTutorial>();
+}
 
 // Puts a blob on the throwing line, upright.
 void PlaceAt(Blob& blob, glm::vec3 position) {
@@ -44,7 +46,9 @@ void PlayerController::SetPoolers(BlobsPooler* blobsPooler, FxPooler* fxPooler) 
     _FxPooler = fxPooler;
 }
 
-void PlayerController::SetPlayerFeedbacks(PlayerFeedbacks* feedbacks) { _playerFeedbacks = feedbacks; }
+void PlayerController::SetPlayerFeedbacks(PlayerFeedbacks* feedbacks) {
+    _playerFeedbacks = feedbacks;
+}
 
 void PlayerController::OnEnable() {
     auto& touch = TouchInputHandler::TOUCH_MANAGER();
@@ -91,12 +95,13 @@ void PlayerController::ReadUpgrades(std::span<const BlobFamily> families) {
         const auto& inventory = save->InventoryFamilies;
         auto it = std::find_if(inventory.begin(), inventory.end(), [&](const auto& f) { return f.Id == id; });
         if (it != inventory.end())
-            _blobsStatUpgradesDictionary[family] = static_cast<float>(it->UpgradeLevel) * kStatRatePerUpgradeLevel;
+            _blobsStatUpgradesDictionary[family] =
+                static_cast<float>(it->UpgradeLevel) * kStatRatePerUpgradeLevel;
     }
 }
 
-void PlayerController::Init(std::span<const BlobFamily> families, bool isFtue, glm::vec3 targetFtueBlobPosition,
-                            bool spawn) {
+void PlayerController::Init(std::span<const BlobFamily> families, bool isFtue,
+                            glm::vec3 targetFtueBlobPosition, bool spawn) {
     _blobFamilies.assign(families.begin(), families.end());
     _isFtue = isFtue;
     _targetFtueBlobPosition = targetFtueBlobPosition;

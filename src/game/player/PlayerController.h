@@ -62,7 +62,8 @@ class PlayerController : public engine::Cloneable<PlayerController> {
 
     // Sets up a level's throwing: the squad's pools, its upgrades, and, when `spawn`, a fresh current and
     // next blob (Fire first in the tutorial, whose first throw aims at targetFtueBlobPosition).
-    void Init(std::span<const BlobFamily> families, bool isFtue, glm::vec3 targetFtueBlobPosition, bool spawn);
+    void Init(std::span<const BlobFamily> families, bool isFtue, glm::vec3 targetFtueBlobPosition,
+              bool spawn);
     // The next blob becomes current, while play is on and blobs are left.
     void Spawn();
     // StatRate = the family's upgrade rate, or 0.

@@ -22,7 +22,9 @@ void DummyBlob::Awake() {
     _circleCollider2D = circle;
 }
 
-void DummyBlob::OnCollisionEnter2D(const engine::Collision2D&) { _collided = true; }
+void DummyBlob::OnCollisionEnter2D(const engine::Collision2D&) {
+    _collided = true;
+}
 
 void DummyBlob::Reset(const BlobPhysicsData& data, glm::vec2 position) {
     _collided = false;

@@ -21,7 +21,9 @@ std::uint64_t PredictionManager::ObstacleKey(std::string_view obstacleName) {
     return hash;
 }
 
-void PredictionManager::SetLineRenderer(engine::LineRenderer* line) { _lineRenderer = line; }
+void PredictionManager::SetLineRenderer(engine::LineRenderer* line) {
+    _lineRenderer = line;
+}
 
 void PredictionManager::Awake() {
     if (!_instance) {
@@ -55,10 +57,12 @@ void PredictionManager::Awake() {
 void PredictionManager::OnDestroy() {
     if (_instance.get() == this) {
         _instance.reset();
-        if (engine().services().get<PredictionObstacles>() == this) engine().services().provide<PredictionObstacles>(nullptr);
+        if (engine().services().get<PredictionObstacles>() == this)
+            engine().services().provide<PredictionObstacles>(nullptr);
     }
     // Only the scene this manager made: a later manager may already have one of the same name.
-    if (engine::Scene* scene = PredictionScene(); scene && engine().scenes().getSceneByName(PREDICTION_SCENE_NAME) == scene)
+    if (engine::Scene* scene = PredictionScene();
+        scene && engine().scenes().getSceneByName(PREDICTION_SCENE_NAME) == scene)
         engine().scenes().unloadScene(PREDICTION_SCENE_NAME);
     _predictionScene = nullptr;
     _predictionPhysicsScene = nullptr;
@@ -103,7 +107,8 @@ bool PredictionManager::HasObstacle(std::string_view obstacleName) const {
     return _dummyObstacles.count(ObstacleKey(obstacleName)) > 0;
 }
 
-void PredictionManager::Predict(glm::vec3 currentPosition, float force, const BlobPhysicsData& blobPhysicsData) {
+void PredictionManager::Predict(glm::vec3 currentPosition, float force,
+                                const BlobPhysicsData& blobPhysicsData) {
     const Request request{currentPosition, force, blobPhysicsData};
     if (engine().time().frameCount() == _lastPredictedFrame) {
         _pending = request;

@@ -45,7 +45,8 @@ class PredictionManager : public engine::Cloneable<PredictionManager>, public Pr
 
     PredictionManager() = default;
     // A copy keeps its settings; it builds its own prediction world.
-    PredictionManager(const PredictionManager& other) : Cloneable(other), _maxIterations(other._maxIterations) {}
+    PredictionManager(const PredictionManager& other)
+        : Cloneable(other), _maxIterations(other._maxIterations) {}
 
     // The first manager activated.
     static PredictionManager* Instance() { return _instance.get(); }

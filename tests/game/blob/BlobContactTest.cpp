@@ -21,7 +21,9 @@ class BlobContactTest : public ::testing::Test {
     Blob* Place(BlobFamily family, int level, glm::vec2 at, bool attracted = true) {
         return scene.PlaceBlob(family, level, at, attracted);
     }
-    static engine::Collider2D* ColliderOf(Blob* blob) { return blob->getComponent<engine::CircleCollider2D>(); }
+    static engine::Collider2D* ColliderOf(Blob* blob) {
+        return blob->getComponent<engine::CircleCollider2D>();
+    }
     engine::Collider2D* EnemyCollider() { return scene.enemy->Collider()->Collider(); }
     static void Move(Blob* blob, glm::vec2 velocity) { blob->Body()->setVelocity(velocity); }
     // Counts a blob's impacts; the count lives as long as the blob's listener.

@@ -92,9 +92,12 @@ TEST_F(BlobFeedbacksTest, FacesShowOneExpressionAndBlinkingKeepsTheCurrentOne) {
         std::string shows;
         Face current;
     };
-    const Case cases[] = {{Face::Happy, BlobFace::HAPPY, Face::Happy}, {Face::Blinking, BlobFace::BLINK, Face::Happy},
-                          {Face::Hurt, BlobFace::STRESS, Face::Hurt},  {Face::Sad, BlobFace::SAD, Face::Sad},
-                          {Face::Angry, "", Face::Sad},                {Face::Idle, BlobFace::IDLE, Face::Idle}};
+    const Case cases[] = {{Face::Happy, BlobFace::HAPPY, Face::Happy},
+                          {Face::Blinking, BlobFace::BLINK, Face::Happy},
+                          {Face::Hurt, BlobFace::STRESS, Face::Hurt},
+                          {Face::Sad, BlobFace::SAD, Face::Sad},
+                          {Face::Angry, "", Face::Sad},
+                          {Face::Idle, BlobFace::IDLE, Face::Idle}};
     for (const Case& c : cases) {
         face->SetFace(c.set);
         EXPECT_EQ(shown(), c.shows) << static_cast<int>(c.set);

@@ -55,12 +55,14 @@ TEST(BlobPlayTest, AThrownBlobIsPulledInSticksAndTurnsWithTheEnemy) {
     float drift = 0.f;
     for (int frame = 0; frame < 180; ++frame) {
         scene.engine.run(1, 1.f / 60.f);
-        drift = std::max(drift, glm::length(turning.inverseTransformPoint(blob->transform().position()) - start));
+        drift =
+            std::max(drift, glm::length(turning.inverseTransformPoint(blob->transform().position()) - start));
     }
     EXPECT_LT(drift, 0.05f);
     EXPECT_GT(std::abs(turning.eulerAngles().z - startAngle), 60.f);  // it did turn (270° in 3 s)
     // And it rests against the body, about a blob's radius off the outline.
-    const float distance = glm::length(glm::vec2(blob->transform().position()) - scene.enemy->GravityCenter());
+    const float distance =
+        glm::length(glm::vec2(blob->transform().position()) - scene.enemy->GravityCenter());
     EXPECT_NEAR(distance, 2.f + BlobTemplate::Radius(1), 0.06f);
 }
 

@@ -18,7 +18,9 @@ using Testing::ThrowSceneOptions;
 
 class TestTutorial : public ThrowTutorial {
   public:
-    explicit TestTutorial(engine::Engine& engine) : _engine(engine) { engine.services().provide<ThrowTutorial>(this); }
+    explicit TestTutorial(engine::Engine& engine) : _engine(engine) {
+        engine.services().provide<ThrowTutorial>(this);
+    }
     ~TestTutorial() override { _engine.services().provide<ThrowTutorial>(nullptr); }
     TestTutorial(const TestTutorial&) = delete;
     TestTutorial& operator=(const TestTutorial&) = delete;
@@ -192,11 +194,13 @@ TEST_F(PlayerControllerTest, TheTutorialAcceptsOnlyAThrowFromItsTargetWindow) {
 
 TEST_F(PlayerControllerTest, EndOfLevelExplosionsAreSpreadOverTheDuration) {
     thrower().Init(std::vector{BlobFamily::Fire}, false, glm::vec3(0.f), true);
-    for (float x : {-2.f, 0.f, 2.f}) scene.PlaceBlob(BlobFamily::Fire, 2, {x, -4.f}, false)->object().setLayer(0);
+    for (float x : {-2.f, 0.f, 2.f})
+        scene.PlaceBlob(BlobFamily::Fire, 2, {x, -4.f}, false)->object().setLayer(0);
     std::vector<double> times;
     const std::vector<Blob*> blobs = thrower().Pooler()->GetActiveBlobs();
     ASSERT_EQ(blobs.size(), 4u);
-    for (Blob* blob : blobs) blob->OnExploded.add([&](glm::vec3) { times.push_back(scene.engine.time().time()); });
+    for (Blob* blob : blobs)
+        blob->OnExploded.add([&](glm::vec3) { times.push_back(scene.engine.time().time()); });
     const double start = scene.engine.time().time();
     thrower().ExplodeAllBlobs(2.f);
     scene.Run(2.f);
@@ -217,7 +221,8 @@ class WaitToStopTest : public PlayerControllerTest {
     static constexpr float kDelay = 1.f;
 
     void Wait() {
-        thrower().WaitForAllBlobsToStop([this] { ranAt.push_back(scene.engine.time().time() - start); }, kDelay);
+        thrower().WaitForAllBlobsToStop([this] { ranAt.push_back(scene.engine.time().time() - start); },
+                                        kDelay);
     }
 
     double start = 0.0;

@@ -67,7 +67,8 @@ TEST(ThrowScriptedRun, ThreeThrowsMergeCarveAndGrowANextLevelBlobAndTheAimedPath
     engine::TouchInput touch;
     touch.setScreen(kWidth, kHeight, kWidth, kHeight);
     scene.engine.services().provide<engine::TouchInput>(&touch);
-    auto* input = scene.engine.createObject("TouchInput")->addComponent<BrannicTools::TouchInput::TouchInputHandler>();
+    auto* input =
+        scene.engine.createObject("TouchInput")->addComponent<BrannicTools::TouchInput::TouchInputHandler>();
     input->SetActive(true);
 
     std::string error;
@@ -78,8 +79,7 @@ TEST(ThrowScriptedRun, ThreeThrowsMergeCarveAndGrowANextLevelBlobAndTheAimedPath
     int merges = 0;
     for (int level = 1; level <= 3; ++level)
         if (BlobPool* pool = scene.thrower->Pooler()->Pools().At(BlobFamily::Fire, level - 1))
-            for (const auto& blob : pool->PooledObjects)
-                blob->OnExploded.add([&](glm::vec3) { ++merges; });
+            for (const auto& blob : pool->PooledObjects) blob->OnExploded.add([&](glm::vec3) { ++merges; });
 
     for (std::int64_t frame = 1; frame <= script->lastFrame() + 10; ++frame) {
         script->apply(frame, touch);
@@ -87,7 +87,8 @@ TEST(ThrowScriptedRun, ThreeThrowsMergeCarveAndGrowANextLevelBlobAndTheAimedPath
         scene.engine.frame(1.f / 60.f);
     }
     render.render();
-    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "blobsiege_predicted_path.png";
+    const std::filesystem::path shot =
+        std::filesystem::temp_directory_path() / "blobsiege_predicted_path.png";
     ASSERT_TRUE(render.screenshot(shot.string()));
     scene.engine.services().provide<engine::TouchInput>(nullptr);
 

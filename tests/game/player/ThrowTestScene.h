@@ -38,7 +38,9 @@ namespace Game::Testing {
 // The level's rules reduced to what throwing asks: play on or off, blobs left, one less per throw.
 class TestPlayState : public PlayState {
   public:
-    explicit TestPlayState(engine::Engine& engine) : _engine(engine) { engine.services().provide<PlayState>(this); }
+    explicit TestPlayState(engine::Engine& engine) : _engine(engine) {
+        engine.services().provide<PlayState>(this);
+    }
     ~TestPlayState() override {
         if (_engine.services().get<PlayState>() == this) _engine.services().provide<PlayState>(nullptr);
     }
@@ -89,7 +91,9 @@ struct ThrowSceneOptions {
 // Everything a level's game scene holds for throwing, built in the order the game scene builds it.
 struct ThrowScene {
     explicit ThrowScene(ThrowSceneOptions options = {})
-        : engine(engine::EngineConfig{}), rules(engine), saves(std::make_unique<BrannicTools::Core::Save::SaveMaster>()) {
+        : engine(engine::EngineConfig{}),
+          rules(engine),
+          saves(std::make_unique<BrannicTools::Core::Save::SaveMaster>()) {
         playerSave = static_cast<BrannicTools::Core::Save::PlayerSave*>(
             &saves->AddSave(std::make_unique<BrannicTools::Core::Save::PlayerSave>()));
         saves->Initialize();
@@ -149,7 +153,9 @@ struct ThrowScene {
     }
 
     // The screen point (pixels, origin bottom left) over a world point.
-    glm::vec2 ScreenOf(glm::vec2 world) const { return glm::vec2(camera->worldToScreenPoint(glm::vec3(world, 0.f))); }
+    glm::vec2 ScreenOf(glm::vec2 world) const {
+        return glm::vec2(camera->worldToScreenPoint(glm::vec3(world, 0.f)));
+    }
 
     engine::PhysicsWorld2D& MainWorld() { return engine::Physics2D::mainWorld(engine); }
     engine::Object* Holder() const { return attractor->BlobParent(); }

@@ -14,7 +14,9 @@ namespace {
 
 using Testing::ThrowScene;
 
-BlobPhysicsData Physics() { return {BombSettings::kDefaultDampingFactor, 0.3f, 0.1f, 3.f}; }
+BlobPhysicsData Physics() {
+    return {BombSettings::kDefaultDampingFactor, 0.3f, 0.1f, 3.f};
+}
 
 class PredictionManagerTest : public ::testing::Test {
   protected:
@@ -60,7 +62,8 @@ TEST_F(PredictionManagerTest, OnePrivateWorldHoldsTheEnemyDoubleAndTheProxy) {
     const engine::Ref<engine::Object> first(&scene.enemy->Dummy()->object());
 
     // A second "Monster" is refused and the first copy stays.
-    EXPECT_EQ(scene.prediction->AddObstacle(PredictionObstacles::ENEMY_OBSTACLE_NAME, scene.enemy->object()), nullptr);
+    EXPECT_EQ(scene.prediction->AddObstacle(PredictionObstacles::ENEMY_OBSTACLE_NAME, scene.enemy->object()),
+              nullptr);
     scene.engine.run(1);
     EXPECT_TRUE(first);
     EXPECT_EQ(first->scene(), world);
