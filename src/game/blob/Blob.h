@@ -10,6 +10,7 @@
 #include "engine/core/Routine.h"
 #include "engine/physics/ContactListener2D.h"
 #include "game/data/BlobPhysicsData.h"
+#include "game/data/BombSettings.h"
 
 namespace engine {
 class Collider2D;
@@ -146,7 +147,10 @@ class Blob : public engine::Cloneable<Blob>, public engine::ContactListener2D {
     bool _isAttracted = false;
     bool _merged = false;
     float _dampingFactor = 0.f;
-    BlobPhysicsData _blobPhysicsData;
+    // The authored defaults until a throw (or the thrower's set-up) gives it the level's own.
+    BlobPhysicsData _blobPhysicsData{
+        BombSettings::kDefaultDampingFactor, BombSettings::kDefaultCollisionBounce,
+        BombSettings::kDefaultBombCollisionBounce, BombSettings::kDefaultExpCenterDirectionFactor};
     engine::Ref<BlobsPooler> _pooler;
     // Kept until the feedback component exists to take it (pools register it right after making a blob).
     engine::Ref<FxPooler> _fxPooler;

@@ -115,7 +115,10 @@ void PlayerController::Init(std::span<const BlobFamily> families, bool isFtue,
         blobs->FillObjectPools();
     }
     ReadUpgrades(families);
-    if (!spawn || _blobFamilies.empty()) return;
+    if (!spawn || _blobFamilies.empty()) {
+        PrimePooledBlobs();
+        return;
+    }
 
     const glm::vec3 position = transform().position();
     if (Blob* previous = _currentBlob.get()) {
@@ -138,6 +141,7 @@ void PlayerController::Init(std::span<const BlobFamily> families, bool isFtue,
     _blobPhysicsData.CollisionBounce = isFtue ? 0.f : _BombSettings.CollisionBounce();
     _blobPhysicsData.BlobCollisionBounce = isFtue ? 0.f : _BombSettings.BombCollisionBounce();
     _blobPhysicsData.ExplosionCenterDirectionFactor = _BombSettings.ExpCenterDirectionFactor();
+    PrimePooledBlobs();
 
     _nextBlob = GetPooledBlob(RandomSquadFamily(), 1);
     if (Blob* next = _nextBlob.get()) {
@@ -150,6 +154,19 @@ void PlayerController::Init(std::span<const BlobFamily> families, bool isFtue,
         if (PlayerController* controller = self.get()) controller->PredictFromCurrentBlob();
     });
     if (PlayerFeedbacks* feedbacks = _playerFeedbacks.get()) feedbacks->RegisterPlayer(this);
+}
+
+void PlayerController::PrimePooledBlobs() {
+    const BlobsPooler* pooler = _blobsPooler.get();
+    if (!pooler) return;
+    for (const auto& [family, pools] : pooler->Pools().Entries())
+        for (const engine::Ref<BlobPool>& pool : pools)
+            if (pool)
+                for (const engine::Ref<Blob>& blob : pool->PooledObjects)
+                    if (blob && !blob->Pooled()) {
+                        UpdateStats(*blob);
+                        blob->Init(_blobPhysicsData);
+                    }
 }
 
 BlobFamily PlayerController::RandomSquadFamily() const {

@@ -115,6 +115,9 @@ class PlayerController : public engine::Cloneable<PlayerController> {
     void OnBlobStopped();
     void RunStopAction();
     void ReadUpgrades(std::span<const BlobFamily> families);
+    // Gives every blob of the fresh pools the squad's upgrade and the throw's physics data: a blob made by a
+    // merge is never thrown, and keeps what its instance holds.
+    void PrimePooledBlobs();
 
     engine::Ref<BlobsPooler> _blobsPooler;
     engine::Ref<FxPooler> _FxPooler;

@@ -26,10 +26,16 @@ void PredictionManager::SetLineRenderer(engine::LineRenderer* line) {
 }
 
 void PredictionManager::Awake() {
-    if (!_instance) {
-        _instance = this;
-        engine().services().provide<PredictionObstacles>(this);
+    if (!_lineRenderer) _lineRenderer = object().getComponentInChildren<engine::LineRenderer>(true);
+    // A second manager alive at once (a game scene loaded before the last one went) stays inert: two would
+    // step the main world twice per step and share one prediction scene.
+    if (_instance) {
+        engine::Log::warning("[Prediction] a second PredictionManager on '" + object().name() +
+                             "' stays inactive");
+        return;
     }
+    _instance = this;
+    engine().services().provide<PredictionObstacles>(this);
     if (!_lineRenderer) _lineRenderer = object().getComponentInChildren<engine::LineRenderer>(true);
 
     // The engine never steps a physics world on its own: from here on the main world moves only when this
@@ -81,6 +87,7 @@ engine::PhysicsWorld2D* PredictionManager::MainWorld() const {
 }
 
 void PredictionManager::FixedUpdate() {
+    if (_instance.get() != this) return;
     if (engine::PhysicsWorld2D* main = MainWorld()) main->simulate(engine().time().fixedDeltaTime());
 }
 

@@ -114,7 +114,7 @@ TEST_F(MergeTest, TwinsMergeIntoTheNextLevelWhereTheyMetAfterACraterAndAPush) {
     EXPECT_LT(glm::length(glm::vec2(craters[0]->transform().position()) - shake - q), 1e-3f);
     // The witness took the blast's impulse: away from it, and back towards the enemy's centre.
     const glm::vec2 w(witness->transform().position());
-    const glm::vec2 impulse = data.ExplosionForce() * (w - q) +
+    const glm::vec2 impulse = data.ExplosionForce() * (1.f + a->StatRate()) * (w - q) +
                               scene.thrower->PhysicsData().ExplosionCenterDirectionFactor * (enemyAt - w);
     const glm::vec2 expected = impulse / witness->BlobData()->Mass();
     EXPECT_LT(glm::length(witness->Body()->velocity() - expected), 1e-3f) << witness->Body()->velocity().x;

@@ -79,10 +79,14 @@ TEST_F(PlayerControllerTest, InitSpawnsACurrentAndAHiddenNextBlobWithTheSquadsUp
     EXPECT_EQ(thrower().PhysicsData().BlobCollisionBounce, bomb.BombCollisionBounce());
     EXPECT_EQ(thrower().PhysicsData().ExplosionCenterDirectionFactor, bomb.ExpCenterDirectionFactor());
 
-    // The saved upgrade level 12 makes Fire 12 % stronger; a family without a record gets nothing.
+    // The saved upgrade level 12 makes Fire 12 % stronger; a family without a record gets nothing. Blobs a
+    // merge will make (never thrown) hold the same from the start, with the throw's physics data.
     for (BlobFamily family : squad) {
         Blob* blob = thrower().GetPooledBlob(family, 2);
         ASSERT_NE(blob, nullptr);
+        EXPECT_FLOAT_EQ(blob->StatRate(), family == BlobFamily::Fire ? 0.12f : 0.f);
+        EXPECT_EQ(blob->PhysicsData().CollisionBounce, bomb.CollisionBounce());
+        blob->SetStatRate(-1.f);
         thrower().UpdateStats(*blob);
         EXPECT_FLOAT_EQ(blob->StatRate(), family == BlobFamily::Fire ? 0.12f : 0.f);
     }
