@@ -10,7 +10,8 @@
 namespace BrannicTools::Menus {
 
 namespace {
-bool readFloats(engine::JsonObjectReader& reader, std::string_view key, std::size_t count, std::vector<float>& out) {
+bool readFloats(engine::JsonObjectReader& reader, std::string_view key, std::size_t count,
+                std::vector<float>& out) {
     std::vector<float> values;
     if (!reader.read(key, values)) return false;
     if (values.size() != count) {

@@ -18,7 +18,7 @@ namespace BrannicTools::Menus {
 // "outTangent"}. A present key of the wrong shape is recorded as an error of the reader and leaves the value
 // as it was.
 class AssetFields {
-public:
+  public:
     static bool Read(engine::JsonObjectReader& reader, std::string_view key, glm::vec2& out);
     static bool Read(engine::JsonObjectReader& reader, std::string_view key, glm::vec3& out);
     static bool Read(engine::JsonObjectReader& reader, std::string_view key, engine::Color& out);

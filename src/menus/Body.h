@@ -12,7 +12,7 @@ namespace BrannicTools::Menus {
 // The part of a menu that its transitions animate: the rectangle that moves and the alpha group that fades.
 // Either may be left unset, in which case the one on the body's own object is used.
 class Body : public engine::Cloneable<Body> {
-public:
+  public:
     Body() = default;
     Body(const Body& other);
 

@@ -10,7 +10,7 @@ class ScreenSpaceCamera;
 // to hand it the overlay camera and to hear about every object it starts and stops showing, which keeps that
 // camera on. The layer itself derives from this.
 class FeedbackLayer : public engine::Component {
-public:
+  public:
     engine::Event<> FeedbackAdded;
     engine::Event<> FeedbackRemoved;
 

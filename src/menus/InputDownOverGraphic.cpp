@@ -2,6 +2,8 @@
 
 namespace BrannicTools::Menus {
 
-void InputDownOverGraphic::OnPointerDown(engine::PointerEventData& /*event*/) { Down.invoke(); }
+void InputDownOverGraphic::OnPointerDown(engine::PointerEventData& /*event*/) {
+    Down.invoke();
+}
 
 }  // namespace BrannicTools::Menus

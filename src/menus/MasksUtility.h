@@ -6,7 +6,7 @@ namespace BrannicTools::Menus::Utils {
 
 // Bit helpers for the menus' tag masks, whose bit k stands for the tag at index k.
 class MasksUtility {
-public:
+  public:
     // (x, y): x the greatest power of two not above value, y its 1-based bit position. 0 gives (0, 0) and a
     // negative value (0, 1).
     static std::pair<int, int> GreaterPowerOfTwoAndIndex(int value);

@@ -61,7 +61,8 @@ void Menu::Show(Callback callback, bool closeShownMenus, TransitionPtr transitio
 void Menu::ShowImmediately(Callback callback, bool closeShownMenus) {
     if (closeShownMenus)
         if (MenuManager* manager = MenuManager::Instance()) manager->HideAllMenusImmediately();
-    // A hide still running would deactivate the menu when it ends: it is cancelled, the body shown as it rests.
+    // A hide still running would deactivate the menu when it ends: it is cancelled, the body shown as it
+    // rests.
     if (CancelRunningTransition())
         if (const TransitionPtr in = TransitionInOrDefault()) in->SetToTo(this);
     state = States::Shown;

@@ -28,7 +28,7 @@ class Transition;
 // Screens derive from it (usually through MenuInstance<T>) and override the hooks. A screen that overrides
 // OnEnable or OnDisable must call this class's version: they tell the manager the menu became visible.
 class Menu : public engine::Component {
-public:
+  public:
     using Callback = std::function<void()>;
     using TransitionPtr = std::shared_ptr<const Transitions::Transition>;
 
@@ -64,10 +64,11 @@ public:
     // As Show(), storing onHide to run once when the menu next starts hiding, by whatever path. Note that
     // onHide is not a "shown" callback: use Show(callback, false, nullptr) for that.
     void Show(Callback onHide);
-    // Hides every shown menu first when closeShownMenus; runs callback once the menu is shown (at once when it
-    // is already shown, never when it is already showing). transition overrides TransitionIn.
+    // Hides every shown menu first when closeShownMenus; runs callback once the menu is shown (at once when
+    // it is already shown, never when it is already showing). transition overrides TransitionIn.
     void Show(Callback callback, bool closeShownMenus, TransitionPtr transition);
-    // The immediate forms also cancel a transition still running for the menu, so the menu stays as they leave it.
+    // The immediate forms also cancel a transition still running for the menu, so the menu stays as they
+    // leave it.
     void ShowImmediately(Callback callback = {}, bool closeShownMenus = false);
     // Hides with TransitionOut (or the default); nothing when hidden or hiding.
     void Hide();
@@ -94,7 +95,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-protected:
+  protected:
     // Hooks for screens; each runs right before the event of the same name.
     virtual void OnShowStart() {}
     virtual void OnShowEnd() {}
@@ -104,7 +105,7 @@ protected:
     States state = States::NotInit;
     bool invisibleMode = false;
 
-private:
+  private:
     void RaiseShowStart();
     void RaiseShowEnd();
     void RaiseHideStart();

@@ -7,7 +7,7 @@ namespace BrannicTools::Menus {
 // Menus are registered and looked up by their class name without its namespace ("HomeScreen" for
 // Game::UI::HomeScreen), so a template, a screen class and a registered menu agree on one text.
 class MenuId {
-public:
+  public:
     static std::string Of(const std::type_info& type);
     template <typename T>
     static std::string Of() {

@@ -16,14 +16,14 @@ namespace BrannicTools::Menus {
 // Without a manager the accessor only answers what it remembers (possibly nothing).
 template <typename T, typename Base = Menu>
 class MenuInstance : public Base {
-public:
+  public:
     static T* Instance() {
         if (Live() || !MenuManager::Exists()) return Live();
         _instance = MenuManager::Instance()->template CreateManagedMenu<T>();
         return _instance.get();
     }
 
-private:
+  private:
     // An unloaded screen is destroyed at the end of the frame; from the unload on it no longer counts.
     static T* Live() {
         T* instance = _instance.get();

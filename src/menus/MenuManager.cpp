@@ -98,13 +98,15 @@ std::string MenuManager::GetMenuPrefab(const std::string& name) {
     if (std::find(_menusPrefabs.begin(), _menusPrefabs.end(), name) != _menusPrefabs.end())
         return _menusPrefabsDictionary[name] = name;
     for (const std::string& prefab : _menusPrefabs)
-        if (!prefab.empty() && MenuIdOfTemplate(prefab) == name) return _menusPrefabsDictionary[name] = prefab;
+        if (!prefab.empty() && MenuIdOfTemplate(prefab) == name)
+            return _menusPrefabsDictionary[name] = prefab;
     for (const std::string& prefab : _registeredMenusPrefabs)
         if (!prefab.empty() && MenuIdOfTemplate(prefab) == name) return prefab;
     return {};
 }
 
-engine::Object* MenuManager::InstantiateMenuTemplate(const std::string& name, const std::string& missingMessage) {
+engine::Object* MenuManager::InstantiateMenuTemplate(const std::string& name,
+                                                     const std::string& missingMessage) {
     const std::string prefab = GetMenuPrefab(name);
     engine::Object* created = prefab.empty() ? nullptr : engine().templates().instantiate(prefab, &object());
     if (!created) {
@@ -147,7 +149,8 @@ Menu* MenuManager::GetMenu(const std::string& name) {
 
 Menu* MenuManager::LoadMenu(const std::string& name) {
     if (Menu* menu = RegisteredMenu(name)) return menu;
-    engine::Object* created = InstantiateMenuTemplate(name, "Unable to find prefab to instantiate " + name + "!");
+    engine::Object* created =
+        InstantiateMenuTemplate(name, "Unable to find prefab to instantiate " + name + "!");
     if (!created) return nullptr;
     created->setName(name);
     Menu* menu = created->getComponent<Menu>();
@@ -250,9 +253,13 @@ std::vector<Menu*> MenuManager::MenusWithTag(const std::vector<std::string>& tag
     return MenusWithPositions(positions);
 }
 
-void MenuManager::ClearMenusSequence() { _sequence.clear(); }
+void MenuManager::ClearMenusSequence() {
+    _sequence.clear();
+}
 
-void MenuManager::AddInSequence(Menu* menu) { _sequence.emplace_back(menu); }
+void MenuManager::AddInSequence(Menu* menu) {
+    _sequence.emplace_back(menu);
+}
 
 void MenuManager::ShowNextMenuInSequence() {
     std::erase_if(_sequence, [](const engine::Ref<Menu>& m) { return !m; });
@@ -273,8 +280,8 @@ void MenuManager::PlayTransition(Menu* menu, engine::Routine routine) {
     if (!menu) return;
     StopTransition(menu);
     const engine::RoutineHandle handle = startRoutine(std::move(routine));
-    // A routine that ended in its first step (a zero duration) leaves nothing to stop; one started meanwhile by
-    // its own end callback already holds the slot.
+    // A routine that ended in its first step (a zero duration) leaves nothing to stop; one started meanwhile
+    // by its own end callback already holds the slot.
     if (engine().routines().isRunning(handle) && !_transitioners.count(menu)) _transitioners[menu] = handle;
 }
 
@@ -301,12 +308,14 @@ void MenuManager::CountScreenSpace(int delta) {
 }
 
 void MenuManager::MenuWasEnabled(Menu* menu) {
-    if (UseScreenSpaceCamera && menu->RenderMode() == engine::RenderMode::ScreenSpaceCamera) CountScreenSpace(1);
+    if (UseScreenSpaceCamera && menu->RenderMode() == engine::RenderMode::ScreenSpaceCamera)
+        CountScreenSpace(1);
     OnMenuEnabled.invoke(menu);
 }
 
 void MenuManager::MenuWasDisabled(Menu* menu) {
-    if (UseScreenSpaceCamera && menu->RenderMode() == engine::RenderMode::ScreenSpaceCamera) CountScreenSpace(-1);
+    if (UseScreenSpaceCamera && menu->RenderMode() == engine::RenderMode::ScreenSpaceCamera)
+        CountScreenSpace(-1);
     OnMenuDisabled.invoke(menu);
 }
 
@@ -330,14 +339,16 @@ BrannicTools::Menus::ScreenSpaceCamera* MenuManager::ScreenSpaceCamera() {
         if (!m_screenSpaceCamera && !_screenSpaceCameraPrefab.empty()) {
             if (engine::Object* created = engine().templates().instantiate(_screenSpaceCameraPrefab)) {
                 std::string name = created->name();
-                if (const std::size_t at = name.find(CLONE); at != std::string::npos) name.erase(at, std::string_view(CLONE).size());
+                if (const std::size_t at = name.find(CLONE); at != std::string::npos)
+                    name.erase(at, std::string_view(CLONE).size());
                 created->setName(name);
                 m_screenSpaceCamera = created->getComponent<BrannicTools::Menus::ScreenSpaceCamera>();
             }
         }
         if (!m_screenSpaceCamera) return nullptr;
         TryPutScreenSpaceCameraInStack();
-        if (engine::Camera* camera = m_screenSpaceCamera->Camera()) camera->setEnabled(_screenSpaceMenusShowing > 0);
+        if (engine::Camera* camera = m_screenSpaceCamera->Camera())
+            camera->setEnabled(_screenSpaceMenusShowing > 0);
     } else if (!_screenSpaceCameraStackedIn) {
         TryPutScreenSpaceCameraInStack();
     }
@@ -368,7 +379,8 @@ void MenuManager::TryPutScreenSpaceCameraInStack() {
 void MenuManager::SetInvisibleMode(bool invisible) {
     if (_invisibleMode == invisible) return;
     _invisibleMode = invisible;
-    for (Menu* menu : MenusWhere([](Menu& m) { return m.InInvisibleList(); })) menu->SetInvisibleMode(invisible);
+    for (Menu* menu : MenusWhere([](Menu& m) { return m.InInvisibleList(); }))
+        menu->SetInvisibleMode(invisible);
 }
 
 void MenuManager::LogMenuPrefabs(bool addRegistered) {

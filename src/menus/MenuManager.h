@@ -23,14 +23,14 @@ namespace BrannicTools::Menus {
 class ScreenSpaceCamera;
 
 // The one registry of menus. It creates menus on demand from their templates (engine::Templates builders
-// registered by name), keeps them by ID, hides all of them at once, unloads them by instance mode, plays menus
-// one after another, owns every menu's running transition (one per menu) and keeps the overlay camera that
-// draws camera-rendered menus on exactly while one of them (or a feedback object) is showing.
+// registered by name), keeps them by ID, hides all of them at once, unloads them by instance mode, plays
+// menus one after another, owns every menu's running transition (one per menu) and keeps the overlay camera
+// that draws camera-rendered menus on exactly while one of them (or a feedback object) is showing.
 //
 // The authored settings below are read when the manager starts (when its object first activates): set them on
 // an inactive object, then activate it.
 class MenuManager : public Core::Singleton<MenuManager> {
-public:
+  public:
     using EMenuInstanceMode = BrannicTools::Menus::EMenuInstanceMode;
     using Callback = std::function<void()>;
     using TransitionPtr = Menu::TransitionPtr;
@@ -131,12 +131,13 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     Menu* RegisteredMenu(const std::string& id);
     // Builds a template under the manager; null (with the given error) when no template answers to name.
     engine::Object* InstantiateMenuTemplate(const std::string& name, const std::string& missingMessage);
-    // The ID of the menu a template builds; empty when it builds none. Learnt once per template by building it
-    // under an inactive holder, where nothing of it wakes; only needed for templates not named after their menu.
+    // The ID of the menu a template builds; empty when it builds none. Learnt once per template by building
+    // it under an inactive holder, where nothing of it wakes; only needed for templates not named after their
+    // menu.
     const std::string& MenuIdOfTemplate(const std::string& templateName);
     void RemoveFromRegistry(Menu* menu, const std::string& id);
     void TryPutScreenSpaceCameraInStack();
@@ -146,8 +147,9 @@ private:
     std::vector<Menu*> MenusWithPositions(const std::vector<int>& positions) const;
 
     std::vector<std::string> _registeredMenusPrefabs;
-    std::unordered_map<std::string, std::string> _menusPrefabsDictionary;  // menu ID -> template, learnt on use
-    std::unordered_map<std::string, std::string> _templateMenuIds;         // template -> menu ID
+    std::unordered_map<std::string, std::string>
+        _menusPrefabsDictionary;                                    // menu ID -> template, learnt on use
+    std::unordered_map<std::string, std::string> _templateMenuIds;  // template -> menu ID
     int _screenSpaceMenusShowing = 0;
     engine::Ref<BrannicTools::Menus::ScreenSpaceCamera> m_screenSpaceCamera;
     engine::Ref<engine::Camera> _screenSpaceCameraStackedIn;
@@ -222,7 +224,9 @@ void MenuManager::HideThenUnload() {
         return;
     }
     switch (menu->basics.InstanceMode) {
-        case EMenuInstanceMode::Transient: menu->Hide(); break;
+        case EMenuInstanceMode::Transient:
+            menu->Hide();
+            break;
         case EMenuInstanceMode::Managed:
             menu->Hide([self = engine::Ref<MenuManager>(this), target = engine::Ref<Menu>(menu)] {
                 if (self) self->UnloadMenu(target.get());

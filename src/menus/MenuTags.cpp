@@ -11,7 +11,8 @@ namespace BrannicTools::Menus {
 std::string MenuTags::TagFilePath() {
     engine::Engine* engine = engine::Engine::currentOrNull();
     const engine::Resources* resources = engine ? engine->services().get<engine::Resources>() : nullptr;
-    const std::string root = resources ? resources->root().string() : engine::Resources::sourceAssetsDir().string();
+    const std::string root =
+        resources ? resources->root().string() : engine::Resources::sourceAssetsDir().string();
     return root + "/BrannicTools/MenuManager/Tags.txt";
 }
 

@@ -5,10 +5,10 @@
 
 namespace BrannicTools::Menus {
 
-// The project's menu tag names, kept by the editor tooling in a text file (one tag per line). When an instance
-// exists its tags are the ones the manager uses.
+// The project's menu tag names, kept by the editor tooling in a text file (one tag per line). When an
+// instance exists its tags are the ones the manager uses.
 class MenuTags {
-public:
+  public:
     std::vector<std::string> Tags;
 
     static MenuTags* Instance() { return _instance.get(); }
@@ -21,7 +21,7 @@ public:
     // Forgets the instance (the file stays).
     static void Clear() { _instance.reset(); }
 
-private:
+  private:
     static inline std::unique_ptr<MenuTags> _instance;
 };
 

@@ -26,7 +26,7 @@ class SafeArea;
 // The tree is built inactive and activated once `fill` has set the menu's fields and added the content, so
 // everything wakes with its settings in place.
 class MenuTemplateBuilder {
-public:
+  public:
     struct Parts {
         engine::Canvas* canvas = nullptr;
         Body* body = nullptr;
@@ -61,7 +61,7 @@ public:
         });
     }
 
-private:
+  private:
     // The inactive root with its canvas, body and safe area.
     static engine::Object* BuildLayout(const std::string& name, engine::Object* parent,
                                        const NewMenuSettings& settings, Parts& parts);

@@ -9,7 +9,7 @@ class Menu;
 // Marks a menu as one that the manager's invisible mode hides (its alpha group cleared) while the mode is on.
 // A menu without this component is not in the invisible list.
 class MenuVisibility : public engine::Cloneable<MenuVisibility> {
-public:
+  public:
     MenuVisibility() = default;
     // A copy finds the menu of its own object.
     MenuVisibility(const MenuVisibility& other)
@@ -20,7 +20,7 @@ public:
     // The menu on the same object.
     BrannicTools::Menus::Menu* Menu();
 
-private:
+  private:
     engine::Ref<BrannicTools::Menus::Menu> _menu;
 };
 

@@ -10,8 +10,8 @@ void NewCanvasSettings::ApplyTo(engine::Canvas& canvas, engine::CanvasScaler& sc
     scaler.setScreenMatchMode(ScreenMatchMode);
     scaler.setMatchWidthOrHeight(Match);
     scaler.setFallbackScreenDpi(FallbackScreenDPI);
-    // Sprite density, physical units and pixels per unit have no say in this renderer: art is rasterised at the
-    // size it is drawn.
+    // Sprite density, physical units and pixels per unit have no say in this renderer: art is rasterised at
+    // the size it is drawn.
 }
 
 }  // namespace BrannicTools::Menus

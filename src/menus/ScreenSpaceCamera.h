@@ -8,11 +8,11 @@ class Camera;
 
 namespace BrannicTools::Menus {
 
-// The camera that draws the camera-rendered menu canvases over the game view. It is stacked on the game's base
-// camera: as an overlay it clears nothing and draws right after the camera it is stacked on. The newest one
-// wins: creating a second destroys the first one's object.
+// The camera that draws the camera-rendered menu canvases over the game view. It is stacked on the game's
+// base camera: as an overlay it clears nothing and draws right after the camera it is stacked on. The newest
+// one wins: creating a second destroys the first one's object.
 class ScreenSpaceCamera : public engine::Cloneable<ScreenSpaceCamera> {
-public:
+  public:
     enum class RenderType { Base = 0, Overlay = 1 };
 
     static ScreenSpaceCamera* Instance() { return _instance.get(); }
@@ -33,7 +33,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     static inline engine::Ref<ScreenSpaceCamera> _instance;
     engine::Ref<engine::Camera> _camera;
     engine::Ref<engine::Camera> _stackedOn;

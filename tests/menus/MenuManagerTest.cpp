@@ -10,9 +10,9 @@
 #include "menus/FeedbackLayer.h"
 #include "menus/MasksUtility.h"
 #include "menus/MenuTemplateBuilder.h"
-#include "menus/widgets/SafeArea.h"
 #include "menus/ScreenSpaceCamera.h"
 #include "menus/transitions/Fade.h"
+#include "menus/widgets/SafeArea.h"
 
 using namespace BrannicTools::Menus;
 using menus_test::ScreenA;
@@ -31,7 +31,7 @@ std::shared_ptr<Transitions::Fade> fadeOver(float seconds) {
 
 // Three screen templates with quarter-second transitions, and a manager that knows them.
 class MenuManagerTest : public menus_test::MenuTestScene {
-protected:
+  protected:
     void addScreens(EMenuInstanceMode mode, float hideSeconds = 0.25f) {
         const auto configure = [mode, hideSeconds](Menu& m) {
             m.basics.InstanceMode = mode;
@@ -336,7 +336,7 @@ namespace {
 
 // Camera-rendered screens drawn through the overlay camera, which the manager makes from its template.
 class OverlayCamera : public MenuManagerTest {
-protected:
+  protected:
     OverlayCamera() {
         engine::Object* main = engine.createObject("Main Camera");
         main->setTag(engine::Camera::MAIN_CAMERA_TAG);
@@ -367,7 +367,7 @@ protected:
 namespace {
 // The feedback layer's side of the manager: it is handed the overlay camera and reports its objects.
 class TestFeedbackLayer : public FeedbackLayer {
-public:
+  public:
     void Initialize(ScreenSpaceCamera* camera) override { given = camera; }
     ScreenSpaceCamera* given = nullptr;
 };
@@ -447,7 +447,8 @@ TEST_F(MenuManagerTest, TemplatesFromTheBuilderCarryBodySafeAreaAndSettings) {
     EXPECT_NE(a->object().findChild("Body/SafeArea/Title"), nullptr);
     EXPECT_NE(a->object().getComponentInChildren<Utils::SafeArea>(true), nullptr);
     EXPECT_EQ(a->object().findChild("Body")->layer(), 5);
-    EXPECT_EQ(a->Canvas()->getComponent<engine::CanvasScaler>()->referenceResolution(), glm::vec2(946.f, 2048.f));
+    EXPECT_EQ(a->Canvas()->getComponent<engine::CanvasScaler>()->referenceResolution(),
+              glm::vec2(946.f, 2048.f));
     a->Show();
     EXPECT_EQ(a->State(), States::Shown);
     a->Hide();

@@ -24,7 +24,7 @@ std::shared_ptr<Transitions::Fade> fade(float from, float to) {
 
 // One screen whose shows fade in and hides fade out over a quarter of a second (16 frames).
 class MenuStates : public menus_test::MenuTestScene {
-protected:
+  protected:
     MenuStates() {
         addMenuTemplate<ScreenA>("ScreenA", [](ScreenA& m) {
             m.basics.TransitionIn = fade(0.f, 1.f);
@@ -39,14 +39,20 @@ protected:
 
     void bringTo(States state) {
         switch (state) {
-            case States::Hidden: break;
-            case States::Show: menu->Show(); break;
-            case States::Shown: menu->ShowImmediately(); break;
+            case States::Hidden:
+                break;
+            case States::Show:
+                menu->Show();
+                break;
+            case States::Shown:
+                menu->ShowImmediately();
+                break;
             case States::Hide:
                 menu->ShowImmediately();
                 menu->Hide();
                 break;
-            case States::NotInit: break;
+            case States::NotInit:
+                break;
         }
         frames(4);  // a running transition is a quarter of the way through
         entries.clear();
@@ -69,11 +75,16 @@ struct Row {
 
 const char* name(States s) {
     switch (s) {
-        case States::NotInit: return "NotInit";
-        case States::Hidden: return "Hidden";
-        case States::Hide: return "Hide";
-        case States::Shown: return "Shown";
-        case States::Show: return "Show";
+        case States::NotInit:
+            return "NotInit";
+        case States::Hidden:
+            return "Hidden";
+        case States::Hide:
+            return "Hide";
+        case States::Shown:
+            return "Shown";
+        case States::Show:
+            return "Show";
     }
     return "?";
 }
@@ -119,12 +130,24 @@ TEST_P(StateTable, EveryCallFromEveryStateEndsWhereTheTableSays) {
     int callbacks = 0;
     const auto callback = [&callbacks] { ++callbacks; };
     switch (row.call) {
-        case Call::Show: menu->Show(); break;
-        case Call::ShowWithCallback: menu->Show(callback, false, nullptr); break;
-        case Call::ShowImmediately: menu->ShowImmediately(callback); break;
-        case Call::Hide: menu->Hide(); break;
-        case Call::HideWithCallback: menu->Hide(callback); break;
-        case Call::HideImmediately: menu->HideImmediately(callback); break;
+        case Call::Show:
+            menu->Show();
+            break;
+        case Call::ShowWithCallback:
+            menu->Show(callback, false, nullptr);
+            break;
+        case Call::ShowImmediately:
+            menu->ShowImmediately(callback);
+            break;
+        case Call::Hide:
+            menu->Hide();
+            break;
+        case Call::HideWithCallback:
+            menu->Hide(callback);
+            break;
+        case Call::HideImmediately:
+            menu->HideImmediately(callback);
+            break;
     }
     const std::string where = std::string("from ") + name(row.from) + ", call " + std::to_string(GetParam());
     EXPECT_EQ(menu->State(), row.rightAfter) << where;
@@ -137,7 +160,8 @@ TEST_P(StateTable, EveryCallFromEveryStateEndsWhereTheTableSays) {
         EXPECT_EQ(callbacks, row.callbacksSettled) << where;
     }
     EXPECT_EQ(menu->object().activeSelf(), row.settled == States::Shown) << where;
-    // A settled menu rests fully visible, whichever way it got there (a hide resets the body for the next show).
+    // A settled menu rests fully visible, whichever way it got there (a hide resets the body for the next
+    // show).
     EXPECT_FLOAT_EQ(alpha(), 1.f) << where;
 }
 
@@ -201,7 +225,8 @@ TEST_F(MenuStates, TheStoredHideCallbackRunsOnceWhenTheMenuNextStartsHiding) {
     EXPECT_EQ(entries[0], "onHide, active 0") << "after the menu became inactive";
     EXPECT_EQ(entries[1], "ScreenA.OnHideStart");
 
-    menu->Show([this] { menus_test::note("onHide in state " + std::to_string(static_cast<int>(menu->State()))); });
+    menu->Show(
+        [this] { menus_test::note("onHide in state " + std::to_string(static_cast<int>(menu->State()))); });
     seconds(0.5f);
     entries.clear();
     menu->Hide();
@@ -231,8 +256,9 @@ TEST_F(MenuStates, WithoutAnyTransitionShowAndHideAreImmediate) {
     menu->basics.TransitionOut = nullptr;
     menu->Show([] { menus_test::note("callback"); }, false, nullptr);
     EXPECT_EQ(menu->State(), States::Shown);
-    EXPECT_EQ(entries, (std::vector<std::string>{"ScreenA.OnShowStart", "ScreenA.event.OnShowStart", "callback",
-                                                 "ScreenA.OnShowEnd", "ScreenA.event.OnShowEnd"}));
+    EXPECT_EQ(entries,
+              (std::vector<std::string>{"ScreenA.OnShowStart", "ScreenA.event.OnShowStart", "callback",
+                                        "ScreenA.OnShowEnd", "ScreenA.event.OnShowEnd"}));
     menu->Hide();
     EXPECT_EQ(menu->State(), States::Hidden);
     EXPECT_FALSE(menu->object().activeSelf());

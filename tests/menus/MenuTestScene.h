@@ -32,7 +32,7 @@ inline void note(const std::string& entry) {
 
 // A screen that writes its hooks to the journal.
 class JournalMenu : public BrannicTools::Menus::Menu {
-protected:
+  protected:
     void OnShowStart() override { note(ID() + ".OnShowStart"); }
     void OnShowEnd() override { note(ID() + ".OnShowEnd"); }
     void OnHideStart() override { note(ID() + ".OnHideStart"); }
@@ -48,7 +48,7 @@ class ScreenASpecial : public ScreenA {};
 // An engine with a loaded scene, a 540 x 960 screen and touch input, run frame by frame with frames of 1/64 s
 // (exact in binary, so durations land on frame boundaries).
 class MenuTestScene : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kFrame = 1.f / 64.f;
 
     MenuTestScene() {

@@ -11,11 +11,16 @@ namespace BrannicTools::Menus::Animations {
 namespace {
 glm::vec3 axesOf(AnimationBounceModule::Direction direction) {
     switch (direction) {
-        case AnimationBounceModule::Direction::Uniform: return {1.f, 1.f, 1.f};
-        case AnimationBounceModule::Direction::Horizontal: return {1.f, 0.f, 0.f};
-        case AnimationBounceModule::Direction::Vertical: return {0.f, 1.f, 0.f};
-        case AnimationBounceModule::Direction::SquashHorizontal: return {1.f, -1.f, 0.f};
-        case AnimationBounceModule::Direction::SquashVertical: return {-1.f, 1.f, 0.f};
+        case AnimationBounceModule::Direction::Uniform:
+            return {1.f, 1.f, 1.f};
+        case AnimationBounceModule::Direction::Horizontal:
+            return {1.f, 0.f, 0.f};
+        case AnimationBounceModule::Direction::Vertical:
+            return {0.f, 1.f, 0.f};
+        case AnimationBounceModule::Direction::SquashHorizontal:
+            return {1.f, -1.f, 0.f};
+        case AnimationBounceModule::Direction::SquashVertical:
+            return {-1.f, 1.f, 0.f};
     }
     return {1.f, 1.f, 1.f};
 }

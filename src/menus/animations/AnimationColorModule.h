@@ -8,7 +8,7 @@ namespace BrannicTools::Menus::Animations {
 // The colour of the element's graphic: along a gradient, or between two colours (either may be the
 // graphic's own). The ratio is clamped to [0, 1].
 class AnimationColorModule : public AnimationModule {
-public:
+  public:
     enum class ColorMode { Linear = 0, Gradient = 1 };
 
     ColorMode _mode = ColorMode::Linear;

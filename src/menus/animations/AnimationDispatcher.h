@@ -16,7 +16,7 @@ class AnimationSettings;
 
 // Plays one asset on each of several rectangles at once (a panel's items coming in together, for one).
 class AnimationDispatcher : public engine::Cloneable<AnimationDispatcher, AnimationComponent> {
-public:
+  public:
     struct DispatchMember {
         std::function<void()> EndCallBack;
         engine::Ref<engine::RectTransform> Target;
@@ -33,7 +33,7 @@ public:
     void Play(std::vector<DispatchMember> dispatch);
     void Stop() override;
 
-private:
+  private:
     bool _playOnEnable = true;
 };
 

@@ -6,18 +6,20 @@
 
 namespace BrannicTools::Menus::Animations {
 
-std::shared_ptr<AnimationInstance> AnimationExtends::PlayAnimation(engine::RectTransform* rt, SettingsPtr settings,
+std::shared_ptr<AnimationInstance> AnimationExtends::PlayAnimation(engine::RectTransform* rt,
+                                                                   SettingsPtr settings,
                                                                    Callback endCallBack) {
     return AnimationService::Play(rt, std::move(settings), std::move(endCallBack));
 }
 
-std::shared_ptr<AnimationInstance> AnimationExtends::PlayAnimation(engine::RectTransform* rt, SettingsPtr settings,
-                                                                   float delay, Callback endCallBack) {
+std::shared_ptr<AnimationInstance> AnimationExtends::PlayAnimation(engine::RectTransform* rt,
+                                                                   SettingsPtr settings, float delay,
+                                                                   Callback endCallBack) {
     return AnimationService::Play(rt, std::move(settings), delay, std::move(endCallBack));
 }
 
-std::shared_ptr<AnimationSequence> AnimationExtends::PlayAnimationSequence(engine::RectTransform* rt,
-                                                                           std::vector<SettingsPtr> settings) {
+std::shared_ptr<AnimationSequence> AnimationExtends::PlayAnimationSequence(
+    engine::RectTransform* rt, std::vector<SettingsPtr> settings) {
     return AnimationService::Play(rt, std::move(settings));
 }
 
@@ -27,9 +29,8 @@ std::shared_ptr<AnimationSequence> AnimationExtends::PlayAnimationSequence(engin
     return AnimationService::Play(rt, std::move(settings), std::move(endCallBack));
 }
 
-std::shared_ptr<AnimationSequence> AnimationExtends::PlayAnimationSequence(engine::RectTransform* rt,
-                                                                           std::vector<SettingsPtr> settings,
-                                                                           std::vector<Callback> endCallBacks) {
+std::shared_ptr<AnimationSequence> AnimationExtends::PlayAnimationSequence(
+    engine::RectTransform* rt, std::vector<SettingsPtr> settings, std::vector<Callback> endCallBacks) {
     return AnimationService::Play(rt, std::move(settings), std::move(endCallBacks));
 }
 

@@ -15,7 +15,7 @@ class AnimationSettings;
 
 // Playing assets from the rectangle's side (rt first), forwarding to the AnimationService.
 class AnimationExtends {
-public:
+  public:
     using Callback = std::function<void()>;
     using SettingsPtr = std::shared_ptr<const AnimationSettings>;
 

@@ -6,7 +6,7 @@ namespace BrannicTools::Menus::Animations {
 // The alpha of the element's alpha group, or of its graphic's colour (red, green and blue kept). The ratio is
 // clamped to [0, 1].
 class AnimationFadeModule : public AnimationModule {
-public:
+  public:
     enum class FadeTarget { CanvasGroup = 0, Graphic = 1 };
 
     FadeTarget _type = FadeTarget::CanvasGroup;
@@ -19,7 +19,7 @@ public:
     void RestoreToInitialState(AnimationInstance& instance) const override;
     void UpdateCallback(AnimationInstance& instance, float ratio) const override;
 
-private:
+  private:
     void SetAlpha(AnimationInstance& instance, float alpha) const;
 };
 

@@ -14,7 +14,7 @@ namespace BrannicTools::Menus::Animations {
 // What an element looked like when an animation started on it: its placement, and whatever the modules store
 // by key (their targets and start values). The first module to store a key keeps it.
 class AnimationInitialState {
-public:
+  public:
     AnimationInitialState() = default;
     explicit AnimationInitialState(const engine::RectTransform& rt);
 
@@ -34,7 +34,7 @@ public:
         return stored != nullptr;
     }
 
-private:
+  private:
     glm::vec2 _anchoredPosition{0.f};
     glm::vec3 _localPosition{0.f};
     glm::vec3 _localScale{1.f};

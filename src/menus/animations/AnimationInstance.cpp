@@ -7,8 +7,8 @@
 
 namespace BrannicTools::Menus::Animations {
 
-AnimationInstance::AnimationInstance(std::shared_ptr<const AnimationSettings> settings, AnimationService* caster,
-                                     engine::RectTransform* rt)
+AnimationInstance::AnimationInstance(std::shared_ptr<const AnimationSettings> settings,
+                                     AnimationService* caster, engine::RectTransform* rt)
     : _rt(rt), _settings(std::move(settings)), _caster(caster) {
     if (rt) _initialState = AnimationInitialState(*rt);
 }
@@ -32,7 +32,8 @@ void AnimationInstance::Play(float delay, Callback endCallBack) {
             _reversed = !_reversed;
             [[fallthrough]];
         case AnimationSettings::AnimationPlayBackType::Loop:
-            // The next iteration starts before the caller hears of the first, and carries no callback of its own.
+            // The next iteration starts before the caller hears of the first, and carries no callback of its
+            // own.
             chain = [weak, endCallBack = std::move(endCallBack)] {
                 if (auto self = weak.lock()) self->Play(0.f, {});
                 if (endCallBack) endCallBack();
@@ -44,8 +45,8 @@ void AnimationInstance::Play(float delay, Callback endCallBack) {
     caster->stopRoutine(_routine);
     _routine = {};
     const float effectiveDelay = delay > 0.f ? delay : _settings->Delay();
-    const engine::RoutineHandle started =
-        caster->startRoutine(_settings->AnimationDefinition(shared_from_this(), effectiveDelay, std::move(chain)));
+    const engine::RoutineHandle started = caster->startRoutine(
+        _settings->AnimationDefinition(shared_from_this(), effectiveDelay, std::move(chain)));
     // An iteration that ended in its first step has already forgotten (or replaced) its routine.
     if (caster->engine().routines().isRunning(started)) _routine = started;
 }

@@ -20,7 +20,7 @@ class AnimationSettings;
 // ping-pong playbacks restart themselves at the end of every iteration; the caller's callback runs only after
 // the first. Ping-pong flips direction on every play, so its first iteration runs from the end pose back.
 class AnimationInstance : public std::enable_shared_from_this<AnimationInstance> {
-public:
+  public:
     using Callback = std::function<void()>;
     using AnimationInitialState = Animations::AnimationInitialState;
 
@@ -45,7 +45,7 @@ public:
     // Jumps to the end pose (or back to the initial state) without running the caller's callback.
     void Stop(bool restoreInitialState);
 
-private:
+  private:
     engine::Ref<engine::RectTransform> _rt;
     std::shared_ptr<const AnimationSettings> _settings;
     AnimationInitialState _initialState;

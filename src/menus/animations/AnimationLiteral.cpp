@@ -11,7 +11,9 @@ namespace BrannicTools::Menus::Animations {
 
 namespace {
 
-float shaped(const engine::AnimationCurve& curve, float ratio) { return curve.empty() ? ratio : curve.evaluate(ratio); }
+float shaped(const engine::AnimationCurve& curve, float ratio) {
+    return curve.empty() ? ratio : curve.evaluate(ratio);
+}
 
 void place(engine::Transform& transform, const glm::vec3& position, bool local) {
     if (local)
@@ -33,14 +35,16 @@ AnimationLiteral::AnimationLiteral(float duration, LitteralEventHandler updateCa
                                    AnimationPlayBackType playBackType)
     : UpdateCallback(std::move(updateCallback)), Duration(duration), PlayBackType(playBackType) {}
 
-std::shared_ptr<AnimationLiteral> AnimationLiteral::Create(float duration, LitteralEventHandler updateCallback,
+std::shared_ptr<AnimationLiteral> AnimationLiteral::Create(float duration,
+                                                           LitteralEventHandler updateCallback,
                                                            AnimationPlayBackType playBackType) {
     return std::make_shared<AnimationLiteral>(duration, std::move(updateCallback), playBackType);
 }
 
 AnimationLiteral& AnimationLiteral::Play(float delay, Callback onEnd) {
     Stop();
-    const engine::RoutineHandle started = AnimationService::Play(Run(shared_from_this(), delay, std::move(onEnd)));
+    const engine::RoutineHandle started =
+        AnimationService::Play(Run(shared_from_this(), delay, std::move(onEnd)));
     engine::Engine* engine = engine::Engine::currentOrNull();
     if (engine && engine->routines().isRunning(started)) _routine = started;
     return *this;
@@ -98,22 +102,25 @@ engine::Routine AnimationLiteral::Run(std::shared_ptr<AnimationLiteral> self, fl
     }
 }
 
-std::shared_ptr<AnimationLiteral> AnimationLiteral::Move(engine::Transform& target, glm::vec3 to, float duration,
-                                                         engine::AnimationCurve curve, bool local) {
+std::shared_ptr<AnimationLiteral> AnimationLiteral::Move(engine::Transform& target, glm::vec3 to,
+                                                         float duration, engine::AnimationCurve curve,
+                                                         bool local) {
     const glm::vec3 from = local ? target.localPosition() : target.position();
     return Move(target, from, to, duration, std::move(curve), local);
 }
 
-std::shared_ptr<AnimationLiteral> AnimationLiteral::Move(engine::Transform& target, glm::vec3 from, glm::vec3 to,
-                                                         float duration, engine::AnimationCurve curve, bool local) {
+std::shared_ptr<AnimationLiteral> AnimationLiteral::Move(engine::Transform& target, glm::vec3 from,
+                                                         glm::vec3 to, float duration,
+                                                         engine::AnimationCurve curve, bool local) {
     engine::Ref<engine::Object> object(&target.object());
     return Create(duration, [object, from, to, curve = std::move(curve), local](float ratio) {
         if (object) place(object->transform(), from + (to - from) * shaped(curve, ratio), local);
     });
 }
 
-std::shared_ptr<AnimationLiteral> AnimationLiteral::Move(engine::Transform& target, engine::Transform& toTransform,
-                                                         float duration, engine::AnimationCurve curve, bool local) {
+std::shared_ptr<AnimationLiteral> AnimationLiteral::Move(engine::Transform& target,
+                                                         engine::Transform& toTransform, float duration,
+                                                         engine::AnimationCurve curve, bool local) {
     engine::Ref<engine::Object> object(&target.object());
     engine::Ref<engine::Object> goal(&toTransform.object());
     const glm::vec3 from = local ? target.localPosition() : target.position();
@@ -124,27 +131,30 @@ std::shared_ptr<AnimationLiteral> AnimationLiteral::Move(engine::Transform& targ
     });
 }
 
-std::shared_ptr<AnimationLiteral> AnimationLiteral::Scale(engine::Transform& target, glm::vec3 to, float duration,
-                                                          engine::AnimationCurve curve) {
+std::shared_ptr<AnimationLiteral> AnimationLiteral::Scale(engine::Transform& target, glm::vec3 to,
+                                                          float duration, engine::AnimationCurve curve) {
     return Scale(target, target.localScale(), to, duration, std::move(curve));
 }
 
-std::shared_ptr<AnimationLiteral> AnimationLiteral::Scale(engine::Transform& target, glm::vec3 from, glm::vec3 to,
-                                                          float duration, engine::AnimationCurve curve) {
+std::shared_ptr<AnimationLiteral> AnimationLiteral::Scale(engine::Transform& target, glm::vec3 from,
+                                                          glm::vec3 to, float duration,
+                                                          engine::AnimationCurve curve) {
     engine::Ref<engine::Object> object(&target.object());
     return Create(duration, [object, from, to, curve = std::move(curve)](float ratio) {
         if (object) object->transform().setLocalScale(from + (to - from) * shaped(curve, ratio));
     });
 }
 
-std::shared_ptr<AnimationLiteral> AnimationLiteral::Rotate(engine::Transform& target, glm::vec3 to, float duration,
-                                                           engine::AnimationCurve curve, bool local) {
+std::shared_ptr<AnimationLiteral> AnimationLiteral::Rotate(engine::Transform& target, glm::vec3 to,
+                                                           float duration, engine::AnimationCurve curve,
+                                                           bool local) {
     const glm::vec3 from = local ? target.localEulerAngles() : target.eulerAngles();
     return Rotate(target, from, to, duration, std::move(curve), local);
 }
 
-std::shared_ptr<AnimationLiteral> AnimationLiteral::Rotate(engine::Transform& target, glm::vec3 from, glm::vec3 to,
-                                                           float duration, engine::AnimationCurve curve, bool local) {
+std::shared_ptr<AnimationLiteral> AnimationLiteral::Rotate(engine::Transform& target, glm::vec3 from,
+                                                           glm::vec3 to, float duration,
+                                                           engine::AnimationCurve curve, bool local) {
     engine::Ref<engine::Object> object(&target.object());
     return Create(duration, [object, from, to, curve = std::move(curve), local](float ratio) {
         if (!object) return;
@@ -156,14 +166,16 @@ std::shared_ptr<AnimationLiteral> AnimationLiteral::Rotate(engine::Transform& ta
     });
 }
 
-std::shared_ptr<AnimationLiteral> AnimationLiteral::Rotate(engine::Transform& target, glm::quat to, float duration,
-                                                           engine::AnimationCurve curve, bool local) {
+std::shared_ptr<AnimationLiteral> AnimationLiteral::Rotate(engine::Transform& target, glm::quat to,
+                                                           float duration, engine::AnimationCurve curve,
+                                                           bool local) {
     const glm::quat from = local ? target.localRotation() : target.rotation();
     return Rotate(target, from, to, duration, std::move(curve), local);
 }
 
-std::shared_ptr<AnimationLiteral> AnimationLiteral::Rotate(engine::Transform& target, glm::quat from, glm::quat to,
-                                                           float duration, engine::AnimationCurve curve, bool local) {
+std::shared_ptr<AnimationLiteral> AnimationLiteral::Rotate(engine::Transform& target, glm::quat from,
+                                                           glm::quat to, float duration,
+                                                           engine::AnimationCurve curve, bool local) {
     engine::Ref<engine::Object> object(&target.object());
     return Create(duration, [object, from, to, curve = std::move(curve), local](float ratio) {
         if (object) turn(object->transform(), glm::slerp(from, to, shaped(curve, ratio)), local);
@@ -181,7 +193,8 @@ glm::vec3 AnimationLiteral::SlerpUnclamped(const glm::vec3& from, const glm::vec
     if (angle < 1e-5f) return glm::normalize(a + (b - a) * t) * length;
     // Opposite directions: turn about any axis at right angles to them.
     glm::vec3 axis = glm::cross(a, b);
-    if (glm::length(axis) < 1e-6f) axis = glm::abs(a.x) < 0.9f ? glm::cross(a, glm::vec3(1, 0, 0)) : glm::cross(a, glm::vec3(0, 1, 0));
+    if (glm::length(axis) < 1e-6f)
+        axis = glm::abs(a.x) < 0.9f ? glm::cross(a, glm::vec3(1, 0, 0)) : glm::cross(a, glm::vec3(0, 1, 0));
     const glm::quat rotation = glm::angleAxis(angle * t, glm::normalize(axis));
     return (rotation * a) * length;
 }

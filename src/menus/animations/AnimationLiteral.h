@@ -18,7 +18,7 @@ namespace BrannicTools::Menus::Animations {
 // played once, looped or ping-ponged on the AnimationService. It keeps itself alive while it plays. The
 // factories animate a transform, the curve shaping the ratio (an empty curve is linear).
 class AnimationLiteral : public std::enable_shared_from_this<AnimationLiteral> {
-public:
+  public:
     using Callback = std::function<void()>;
     using LitteralEventHandler = std::function<void(float)>;
     using AnimationPlayBackType = AnimationSettings::AnimationPlayBackType;
@@ -26,8 +26,9 @@ public:
     // Use Create (Play needs the literal to be shared).
     AnimationLiteral(float duration, LitteralEventHandler updateCallback,
                      AnimationPlayBackType playBackType = AnimationPlayBackType::PlayOnce);
-    static std::shared_ptr<AnimationLiteral> Create(float duration, LitteralEventHandler updateCallback,
-                                                    AnimationPlayBackType playBackType = AnimationPlayBackType::PlayOnce);
+    static std::shared_ptr<AnimationLiteral> Create(
+        float duration, LitteralEventHandler updateCallback,
+        AnimationPlayBackType playBackType = AnimationPlayBackType::PlayOnce);
 
     LitteralEventHandler UpdateCallback;
     float Duration;
@@ -67,7 +68,7 @@ public:
     // Spherical interpolation of two vectors (direction and length), not clamped to [0, 1].
     static glm::vec3 SlerpUnclamped(const glm::vec3& from, const glm::vec3& to, float t);
 
-private:
+  private:
     static engine::Routine Run(std::shared_ptr<AnimationLiteral> self, float delay, Callback onEnd);
 
     engine::RoutineHandle _routine;

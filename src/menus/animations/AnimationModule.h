@@ -7,10 +7,11 @@ class AnimationInstance;
 // One aspect an animation asset drives (scale, colour, position...). Modules are shared read-only by every
 // playback of their asset: what one playback needs is stored in its instance's initial state.
 class AnimationModule {
-public:
+  public:
     virtual ~AnimationModule() = default;
 
-    // Looks up and stores the targets and start values before the playback (once per playback, not per frame).
+    // Looks up and stores the targets and start values before the playback (once per playback, not per
+    // frame).
     virtual void AddToInstance(AnimationInstance& /*instance*/) const {}
     // Puts the element back as it was when the playback started.
     virtual void RestoreToInitialState(AnimationInstance& /*instance*/) const {}

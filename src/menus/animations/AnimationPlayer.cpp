@@ -31,6 +31,8 @@ void AnimationPlayer::Play(std::shared_ptr<const AnimationSettings> newAnimation
     Play();
 }
 
-void AnimationPlayer::Stop() { AnimationService::Stop(Rect()); }
+void AnimationPlayer::Stop() {
+    AnimationService::Stop(Rect());
+}
 
 }  // namespace BrannicTools::Menus::Animations

@@ -15,7 +15,7 @@ class AnimationSettings;
 
 // Plays one asset on its own rectangle.
 class AnimationPlayer : public engine::Cloneable<AnimationPlayer, AnimationComponent> {
-public:
+  public:
     AnimationPlayer() = default;
     AnimationPlayer(const AnimationPlayer& other);
 
@@ -31,7 +31,7 @@ public:
     // Listeners called each time the asset ends.
     engine::Event<>& OnEndCallBack() { return _endCallBack; }
 
-private:
+  private:
     engine::RectTransform* Rect();
 
     engine::Event<> _endCallBack;

@@ -7,7 +7,8 @@
 namespace BrannicTools::Menus::Animations {
 
 void AnimationScaleModule::RestoreToInitialState(AnimationInstance& instance) const {
-    if (engine::RectTransform* rt = instance.Rt()) rt->transform().setLocalScale(instance.InitialState().LocalScale());
+    if (engine::RectTransform* rt = instance.Rt())
+        rt->transform().setLocalScale(instance.InitialState().LocalScale());
 }
 
 void AnimationScaleModule::UpdateCallback(AnimationInstance& instance, float ratio) const {

@@ -7,7 +7,7 @@ namespace BrannicTools::Menus::Animations {
 
 // Local scale from one scale to another (either may be the element's own scale). Overshoots with the curve.
 class AnimationScaleModule : public AnimationModule {
-public:
+  public:
     bool _useInitialScaleAsFrom = false;
     glm::vec3 _fromScale{1.f};
     bool _useInitialScaleAsTo = true;

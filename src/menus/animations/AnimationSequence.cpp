@@ -12,7 +12,8 @@ AnimationSequence::AnimationSequence(engine::RectTransform* rt, std::vector<Sett
 std::shared_ptr<AnimationSequence> AnimationSequence::Create(engine::RectTransform* rt,
                                                              std::vector<SettingsPtr> animationsToPlay,
                                                              std::vector<Callback> endCallBacks) {
-    auto sequence = std::make_shared<AnimationSequence>(rt, std::move(animationsToPlay), std::move(endCallBacks));
+    auto sequence =
+        std::make_shared<AnimationSequence>(rt, std::move(animationsToPlay), std::move(endCallBacks));
     sequence->Play();
     return sequence;
 }
@@ -40,6 +41,8 @@ void AnimationSequence::Play() {
                            });
 }
 
-void AnimationSequence::Stop() { AnimationService::Stop(_rt.get()); }
+void AnimationSequence::Stop() {
+    AnimationService::Stop(_rt.get());
+}
 
 }  // namespace BrannicTools::Menus::Animations

@@ -29,6 +29,8 @@ void AnimationSequencePlayer::Play(std::vector<std::shared_ptr<const AnimationSe
     Play();
 }
 
-void AnimationSequencePlayer::Stop() { AnimationService::Stop(Rect()); }
+void AnimationSequencePlayer::Stop() {
+    AnimationService::Stop(Rect());
+}
 
 }  // namespace BrannicTools::Menus::Animations

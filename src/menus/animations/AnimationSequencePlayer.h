@@ -16,7 +16,7 @@ class AnimationSettings;
 
 // Plays assets one after another on its own rectangle.
 class AnimationSequencePlayer : public engine::Cloneable<AnimationSequencePlayer, AnimationComponent> {
-public:
+  public:
     AnimationSequencePlayer() = default;
     AnimationSequencePlayer(const AnimationSequencePlayer& other);
 
@@ -30,7 +30,7 @@ public:
     // Listeners called after the last asset.
     engine::Event<>& OnEndCallBack() { return _endCallBack; }
 
-private:
+  private:
     engine::RectTransform* Rect();
 
     engine::Event<> _endCallBack;

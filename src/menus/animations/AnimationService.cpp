@@ -29,7 +29,9 @@ engine::Routine fade(engine::Ref<engine::CanvasGroup> group, float duration, flo
     while (true) {
         const double elapsed = engine.time().time() - start;
         if (elapsed >= duration) break;
-        if (group) group->setAlpha(from + std::clamp(static_cast<float>(elapsed / duration), 0.f, 1.f) * (to - from));
+        if (group)
+            group->setAlpha(from +
+                            std::clamp(static_cast<float>(elapsed / duration), 0.f, 1.f) * (to - from));
         co_await engine::NextFrame{};
     }
     if (group) group->setAlpha(to);
@@ -42,7 +44,8 @@ AnimationService* AnimationService::Existing() {
     AnimationService* service = _instance.get();
     engine::Engine* engine = engine::Engine::currentOrNull();
     // One left over from an earlier engine (tests run several) is not this engine's.
-    if (!service || !engine || &service->engine() != engine || service->object().isDestroyed()) return nullptr;
+    if (!service || !engine || &service->engine() != engine || service->object().isDestroyed())
+        return nullptr;
     return service;
 }
 
@@ -107,11 +110,13 @@ void AnimationService::Forget(const engine::RectTransform* rt, const AnimationIn
     if (it != _animationInstances.end() && it->second.get() == instance) _animationInstances.erase(it);
 }
 
-std::shared_ptr<AnimationSequence> AnimationService::Play(engine::RectTransform* rt, std::vector<SettingsPtr> settings) {
+std::shared_ptr<AnimationSequence> AnimationService::Play(engine::RectTransform* rt,
+                                                          std::vector<SettingsPtr> settings) {
     return Play(rt, std::move(settings), std::vector<Callback>{});
 }
 
-std::shared_ptr<AnimationSequence> AnimationService::Play(engine::RectTransform* rt, std::vector<SettingsPtr> settings,
+std::shared_ptr<AnimationSequence> AnimationService::Play(engine::RectTransform* rt,
+                                                          std::vector<SettingsPtr> settings,
                                                           Callback endCallBack) {
     if (!rt) {
         engine::Log::warning("Trying to animate a null RectTransform...");
@@ -124,7 +129,8 @@ std::shared_ptr<AnimationSequence> AnimationService::Play(engine::RectTransform*
     return AnimationSequence::Create(rt, std::move(settings), std::move(endCallBack));
 }
 
-std::shared_ptr<AnimationSequence> AnimationService::Play(engine::RectTransform* rt, std::vector<SettingsPtr> settings,
+std::shared_ptr<AnimationSequence> AnimationService::Play(engine::RectTransform* rt,
+                                                          std::vector<SettingsPtr> settings,
                                                           std::vector<Callback> endCallBacks) {
     if (!rt) {
         engine::Log::warning("Trying to animate a null RectTransform...");
@@ -157,7 +163,9 @@ void AnimationService::StopAllAnimations() {
     for (auto& [rt, instance] : animated) instance->Stop(false);
 }
 
-bool AnimationService::IsAnimated(engine::RectTransform* rt) { return CurrentAnimation(rt) != nullptr; }
+bool AnimationService::IsAnimated(engine::RectTransform* rt) {
+    return CurrentAnimation(rt) != nullptr;
+}
 
 std::shared_ptr<AnimationInstance> AnimationService::CurrentAnimation(engine::RectTransform* rt) {
     if (!rt) return nullptr;
@@ -167,7 +175,8 @@ std::shared_ptr<AnimationInstance> AnimationService::CurrentAnimation(engine::Re
     return it->second;
 }
 
-std::vector<std::shared_ptr<AnimationInstance>> AnimationService::InstancesPlayingSetting(const SettingsPtr& settings) {
+std::vector<std::shared_ptr<AnimationInstance>> AnimationService::InstancesPlayingSetting(
+    const SettingsPtr& settings) {
     std::vector<std::shared_ptr<AnimationInstance>> out;
     for (const auto& [rt, instance] : _animationInstances)
         if (instance->Settings() == settings && instance->Rt()) out.push_back(instance);

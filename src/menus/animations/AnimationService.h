@@ -19,12 +19,12 @@ class AnimationInstance;
 class AnimationSequence;
 class AnimationSettings;
 
-// Plays animation assets on rectangles, at most one per rectangle: playing a second one on an element makes the
-// first jump to its end pose (without its callback) and the second start from there. Also the owner of the
-// timed routines of the feedback layer and the tutorial hand. Created on first use as "[Animation Service]",
-// under the menu manager when there is one.
+// Plays animation assets on rectangles, at most one per rectangle: playing a second one on an element makes
+// the first jump to its end pose (without its callback) and the second start from there. Also the owner of
+// the timed routines of the feedback layer and the tutorial hand. Created on first use as "[Animation
+// Service]", under the menu manager when there is one.
 class AnimationService : public engine::Component {
-public:
+  public:
     using Callback = std::function<void()>;
     using SettingsPtr = std::shared_ptr<const AnimationSettings>;
 
@@ -44,13 +44,15 @@ public:
     // Nothing (with a warning) for a missing rectangle or asset. A delay of 0 keeps the asset's own delay.
     static std::shared_ptr<AnimationInstance> Play(engine::RectTransform* rt, SettingsPtr settings,
                                                    Callback endCallBack = {});
-    static std::shared_ptr<AnimationInstance> Play(engine::RectTransform* rt, SettingsPtr settings, float delay,
-                                                   Callback endCallBack);
+    static std::shared_ptr<AnimationInstance> Play(engine::RectTransform* rt, SettingsPtr settings,
+                                                   float delay, Callback endCallBack);
     // The assets one after another on the same rectangle.
-    static std::shared_ptr<AnimationSequence> Play(engine::RectTransform* rt, std::vector<SettingsPtr> settings);
-    static std::shared_ptr<AnimationSequence> Play(engine::RectTransform* rt, std::vector<SettingsPtr> settings,
-                                                   Callback endCallBack);
-    static std::shared_ptr<AnimationSequence> Play(engine::RectTransform* rt, std::vector<SettingsPtr> settings,
+    static std::shared_ptr<AnimationSequence> Play(engine::RectTransform* rt,
+                                                   std::vector<SettingsPtr> settings);
+    static std::shared_ptr<AnimationSequence> Play(engine::RectTransform* rt,
+                                                   std::vector<SettingsPtr> settings, Callback endCallBack);
+    static std::shared_ptr<AnimationSequence> Play(engine::RectTransform* rt,
+                                                   std::vector<SettingsPtr> settings,
                                                    std::vector<Callback> endCallBacks);
 
     // Ends the rectangle's animation at its end pose (no callback).
@@ -59,7 +61,8 @@ public:
     static void StopAllAnimations();
     static bool IsAnimated(engine::RectTransform* rt);
     static std::shared_ptr<AnimationInstance> CurrentAnimation(engine::RectTransform* rt);
-    static std::vector<std::shared_ptr<AnimationInstance>> InstancesPlayingSetting(const SettingsPtr& settings);
+    static std::vector<std::shared_ptr<AnimationInstance>> InstancesPlayingSetting(
+        const SettingsPtr& settings);
 
     // Any routine, owned by the service.
     static engine::RoutineHandle Play(engine::Routine routine);
@@ -73,7 +76,7 @@ public:
 
     void OnDestroy() override;
 
-private:
+  private:
     static AnimationService* Existing();
     void FadeGroup(engine::CanvasGroup* canvasGroup, float duration, float from, float to, Callback onEnd);
     static void Forget(const engine::RectTransform* rt, const AnimationInstance* instance);

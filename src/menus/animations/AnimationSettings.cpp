@@ -35,7 +35,9 @@ void AnimationSettings::RestoreToInitialState(AnimationInstance& instance) const
         if (module) module->RestoreToInitialState(instance);
 }
 
-float AnimationSettings::ValueFromCurve(float ratio) const { return _curve.empty() ? ratio : _curve.evaluate(ratio); }
+float AnimationSettings::ValueFromCurve(float ratio) const {
+    return _curve.empty() ? ratio : _curve.evaluate(ratio);
+}
 
 void AnimationSettings::AddModule(std::shared_ptr<const AnimationModule> module) {
     _modules.push_back(std::move(module));
@@ -47,8 +49,8 @@ float AnimationSettings::FrameDelta() const {
     return _unscaledDeltaTime ? engine->time().unscaledDeltaTime() : engine->time().deltaTime();
 }
 
-engine::Routine AnimationSettings::AnimationDefinition(std::shared_ptr<AnimationInstance> instance, float delay,
-                                                       Callback endCallBack) const {
+engine::Routine AnimationSettings::AnimationDefinition(std::shared_ptr<AnimationInstance> instance,
+                                                       float delay, Callback endCallBack) const {
     if (!instance->Rt() || !instance->Caster()) co_return;
     if (delay > 0.f) {
         if (!_delayBeforeFirstIteration) UpdateCallback(*instance, ValueFromCurve(0.f));

@@ -23,7 +23,7 @@ class AnimationService;
 // (see AnimationSettingsReader) or are built in code; they are shared (std::shared_ptr) and read-only while
 // playing.
 class AnimationSettings : public std::enable_shared_from_this<AnimationSettings> {
-public:
+  public:
     using Callback = std::function<void()>;
 
     enum class AnimationPlayBackType { PlayOnce = 0, Loop = 1, PingPong = 2 };
@@ -46,10 +46,12 @@ public:
 
     // Plays this asset on rt through the AnimationService (the asset must be held by a std::shared_ptr).
     std::shared_ptr<AnimationInstance> Play(engine::RectTransform* rt, Callback onEnd = {}) const;
-    std::shared_ptr<AnimationInstance> Play(engine::RectTransform* rt, float overrideDelay, Callback onEnd) const;
+    std::shared_ptr<AnimationInstance> Play(engine::RectTransform* rt, float overrideDelay,
+                                            Callback onEnd) const;
 
     // A new playback of this asset on rt, its initial state captured and every module's targets stored.
-    std::shared_ptr<AnimationInstance> InstanceFromSettings(AnimationService* caster, engine::RectTransform* rt) const;
+    std::shared_ptr<AnimationInstance> InstanceFromSettings(AnimationService* caster,
+                                                            engine::RectTransform* rt) const;
     // Every module's pose for a ratio, in list order.
     void UpdateCallback(AnimationInstance& instance, float ratio) const;
     void RestoreToInitialState(AnimationInstance& instance) const;
@@ -64,7 +66,7 @@ public:
     // From "data/animations/<name>.json"; nothing, logged, when missing or malformed.
     static std::shared_ptr<AnimationSettings> Load(std::string_view name);
 
-private:
+  private:
     float FrameDelta() const;
 };
 

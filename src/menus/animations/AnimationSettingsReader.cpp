@@ -55,7 +55,8 @@ void readGradient(Reader& r, Gradient& gradient) {
 
 std::shared_ptr<const AnimationModule> readColor(Reader& r) {
     auto m = std::make_shared<AnimationColorModule>();
-    r.read("_mode", m->_mode, AnimationColorModule::ColorMode::Linear, AnimationColorModule::ColorMode::Gradient);
+    r.read("_mode", m->_mode, AnimationColorModule::ColorMode::Linear,
+           AnimationColorModule::ColorMode::Gradient);
     if (r.has("_gradient")) readGradient(r, m->_gradient);
     r.read("_useInitialColorAsFrom", m->_useInitialColorAsFrom);
     AssetFields::Read(r, "_from", m->_from);
@@ -66,7 +67,8 @@ std::shared_ptr<const AnimationModule> readColor(Reader& r) {
 
 std::shared_ptr<const AnimationModule> readFade(Reader& r) {
     auto m = std::make_shared<AnimationFadeModule>();
-    r.read("_type", m->_type, AnimationFadeModule::FadeTarget::CanvasGroup, AnimationFadeModule::FadeTarget::Graphic);
+    r.read("_type", m->_type, AnimationFadeModule::FadeTarget::CanvasGroup,
+           AnimationFadeModule::FadeTarget::Graphic);
     r.read("_useInitialAlphaAsFrom", m->_useInitialAlphaAsFrom);
     r.read("_from", m->_from);
     r.read("_useInitialAlphaAsTo", m->_useInitialAlphaAsTo);
@@ -80,7 +82,8 @@ std::shared_ptr<const AnimationModule> readSpin(Reader& r) {
     r.read("_from", m->_from);
     r.read("_useInitialSpinAsTo", m->_useInitialSpinAsTo);
     r.read("_to", m->_to);
-    r.read("_axis", m->_axis, AnimationSpinModule::RotationAxis::X, AnimationSpinModule::RotationAxis::Custom);
+    r.read("_axis", m->_axis, AnimationSpinModule::RotationAxis::X,
+           AnimationSpinModule::RotationAxis::Custom);
     AssetFields::Read(r, "_customAxis", m->_customAxis);
     return m;
 }
@@ -104,7 +107,8 @@ std::shared_ptr<const AnimationModule> readTranslate(Reader& r) {
     auto m = std::make_shared<AnimationTranslateModule>();
     r.read("_direction", m->_direction, AnimationTranslateModule::Direction::Top,
            AnimationTranslateModule::Direction::Left);
-    r.read("_type", m->_type, AnimationSettings::AnimationDirection::In, AnimationSettings::AnimationDirection::Out);
+    r.read("_type", m->_type, AnimationSettings::AnimationDirection::In,
+           AnimationSettings::AnimationDirection::Out);
     r.read("_absolute", m->_absolute);
     r.read("_offset", m->_offset);
     return m;
@@ -137,9 +141,10 @@ std::shared_ptr<AnimationSettings> AnimationSettingsReader::Read(engine::JsonObj
     r.read("_delayBeforeFirstIteration", settings->_delayBeforeFirstIteration);
     r.read("_unscaledDeltaTime", settings->_unscaledDeltaTime);
     std::vector<std::shared_ptr<const AnimationModule>> modules;
-    if (r.readObjects("_modules", modules, [](Reader& element, std::shared_ptr<const AnimationModule>& module) {
-            module = ReadModule(element);
-        }))
+    if (r.readObjects("_modules", modules,
+                      [](Reader& element, std::shared_ptr<const AnimationModule>& module) {
+                          module = ReadModule(element);
+                      }))
         settings->_modules = std::move(modules);
     return settings;
 }

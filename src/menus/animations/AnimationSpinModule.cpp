@@ -12,10 +12,14 @@ namespace BrannicTools::Menus::Animations {
 
 glm::vec3 AnimationSpinModule::Axis() const {
     switch (_axis) {
-        case RotationAxis::X: return {1.f, 0.f, 0.f};
-        case RotationAxis::Y: return {0.f, 1.f, 0.f};
-        case RotationAxis::Z: return {0.f, 0.f, 1.f};
-        case RotationAxis::Custom: break;
+        case RotationAxis::X:
+            return {1.f, 0.f, 0.f};
+        case RotationAxis::Y:
+            return {0.f, 1.f, 0.f};
+        case RotationAxis::Z:
+            return {0.f, 0.f, 1.f};
+        case RotationAxis::Custom:
+            break;
     }
     return glm::length(_customAxis) > 1e-6f ? glm::normalize(_customAxis) : glm::vec3(0.f, 0.f, 1.f);
 }

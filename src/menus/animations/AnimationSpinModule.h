@@ -8,7 +8,7 @@ namespace BrannicTools::Menus::Animations {
 // Turns the element about an axis between two angles in degrees (the start may be its own angle about Z).
 // Overshoots with the curve.
 class AnimationSpinModule : public AnimationModule {
-public:
+  public:
     enum class RotationAxis { X = 0, Y = 1, Z = 2, Custom = 3 };
 
     bool _useInitialSpinAsFrom = false;
@@ -21,7 +21,7 @@ public:
     void RestoreToInitialState(AnimationInstance& instance) const override;
     void UpdateCallback(AnimationInstance& instance, float ratio) const override;
 
-private:
+  private:
     glm::vec3 Axis() const;
 };
 

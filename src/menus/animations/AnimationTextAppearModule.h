@@ -6,7 +6,7 @@ namespace BrannicTools::Menus::Animations {
 // Reveals the element's text character by character (or hides it, reversed). Rich-text tags do not count;
 // an inline icon counts as one character.
 class AnimationTextAppearModule : public AnimationModule {
-public:
+  public:
     bool _reversed = false;
 
     void AddToInstance(AnimationInstance& instance) const override;

@@ -22,10 +22,18 @@ void AnimationTranslateModule::UpdateCallback(AnimationInstance& instance, float
     const float distance = _absolute ? _offset : 2.f * (vertical ? rt->sizeDelta().y : rt->sizeDelta().x);
     glm::vec2 unit{0.f};
     switch (_direction) {
-        case Direction::Top: unit = {0.f, 1.f}; break;
-        case Direction::Bottom: unit = {0.f, -1.f}; break;
-        case Direction::Right: unit = {1.f, 0.f}; break;
-        case Direction::Left: unit = {-1.f, 0.f}; break;
+        case Direction::Top:
+            unit = {0.f, 1.f};
+            break;
+        case Direction::Bottom:
+            unit = {0.f, -1.f};
+            break;
+        case Direction::Right:
+            unit = {1.f, 0.f};
+            break;
+        case Direction::Left:
+            unit = {-1.f, 0.f};
+            break;
     }
     const glm::vec2& rest = instance.InitialState().AnchoredPosition();
     const glm::vec2 away = rest + unit * distance;

@@ -7,7 +7,7 @@ namespace BrannicTools::Menus::Animations {
 // Slides the element in to its place from one side, or out from its place towards one side, by a set
 // distance or by twice its own size along that direction. Overshoots with the curve.
 class AnimationTranslateModule : public AnimationModule {
-public:
+  public:
     enum class Direction { Top = 0, Bottom = 1, Right = 2, Left = 3 };
 
     Direction _direction = Direction::Top;

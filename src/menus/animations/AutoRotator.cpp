@@ -7,11 +7,17 @@
 
 namespace BrannicTools::Menus::Animations {
 
-void AutoRotator::Play() { _isRotating = true; }
+void AutoRotator::Play() {
+    _isRotating = true;
+}
 
-void AutoRotator::Stop() { _isRotating = false; }
+void AutoRotator::Stop() {
+    _isRotating = false;
+}
 
-void AutoRotator::OnEnable() { Play(); }
+void AutoRotator::OnEnable() {
+    Play();
+}
 
 void AutoRotator::Update() {
     if (!_isRotating || _mode == Modes::FixedTime) return;

@@ -9,7 +9,7 @@ namespace BrannicTools::Menus::Animations {
 // after every physics step (FixedTime), or every frame on game time (Time) or on the unscaled clock
 // (UnscaledTime).
 class AutoRotator : public engine::Cloneable<AutoRotator> {
-public:
+  public:
     enum class Modes { FixedTime = 0, Time = 1, UnscaledTime = 2 };
 
     Modes _mode = Modes::FixedTime;
@@ -25,7 +25,7 @@ public:
     void Update() override;
     void FixedUpdate() override;
 
-private:
+  private:
     void Turn(float seconds);
 
     bool _isRotating = false;

@@ -8,7 +8,7 @@ namespace BrannicTools::Menus::Animations {
 // Colour over [0, 1] from colour keys and alpha keys, blended linearly between neighbouring keys and held
 // beyond the first and last. Without alpha keys the colour keys' own alphas are used.
 class Gradient {
-public:
+  public:
     struct ColorKey {
         float time = 0.f;
         engine::Color color;

@@ -6,10 +6,10 @@
 namespace BrannicTools::Menus::Transitions {
 
 // Sets a parameter of the animation state machine under the menu (the first active one on the menu's object
-// or below it), which plays the menu's authored show or hide, then waits like Wait. Without a state machine it
-// only waits.
+// or below it), which plays the menu's authored show or hide, then waits like Wait. Without a state machine
+// it only waits.
 class Animator : public Transition {
-public:
+  public:
     enum class ParameterTypes { Float = 0, Int = 1, Bool = 2, Trigger = 3 };
 
     float duration = 0.25f;

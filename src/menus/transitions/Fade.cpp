@@ -5,7 +5,8 @@
 namespace BrannicTools::Menus::Transitions {
 
 void Fade::Play(Menu* menu, Callback callback) const {
-    PlayTransition(menu, Fading(BodyGroup(menu), _duration, _fromAlpha, _toAlpha, _curve, std::move(callback)));
+    PlayTransition(menu,
+                   Fading(BodyGroup(menu), _duration, _fromAlpha, _toAlpha, _curve, std::move(callback)));
 }
 
 void Fade::SetToFrom(Menu* menu) const {
@@ -18,8 +19,8 @@ void Fade::SetToTo(Menu* menu) const {
     if (engine::CanvasGroup* group = BodyGroup(menu)) group->setAlpha(_toAlpha);
 }
 
-engine::Routine Fade::Fading(engine::Ref<engine::CanvasGroup> canvasGroup, float duration, float from, float to,
-                             engine::AnimationCurve curve, Callback onEnd) {
+engine::Routine Fade::Fading(engine::Ref<engine::CanvasGroup> canvasGroup, float duration, float from,
+                             float to, engine::AnimationCurve curve, Callback onEnd) {
     const double start = Now();
     if (canvasGroup) canvasGroup->setAlpha(from);
     while (true) {

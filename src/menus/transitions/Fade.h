@@ -8,7 +8,7 @@ namespace BrannicTools::Menus::Transitions {
 // Fades the alpha of the body's alpha group. The alpha never leaves [from, to], even with an overshooting
 // curve.
 class Fade : public Transition {
-public:
+  public:
     float _duration = 0.25f;
     float _fromAlpha = 0.f;
     float _toAlpha = 1.f;
@@ -19,8 +19,8 @@ public:
     void SetToTo(Menu* menu) const override;
 
     // The routine on any alpha group: from at once, then each frame, to exactly at the end and onEnd.
-    static engine::Routine Fading(engine::Ref<engine::CanvasGroup> canvasGroup, float duration, float from, float to,
-                                  engine::AnimationCurve curve, Callback onEnd);
+    static engine::Routine Fading(engine::Ref<engine::CanvasGroup> canvasGroup, float duration, float from,
+                                  float to, engine::AnimationCurve curve, Callback onEnd);
 };
 
 }  // namespace BrannicTools::Menus::Transitions

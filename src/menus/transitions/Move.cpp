@@ -23,8 +23,8 @@ glm::vec2 Move::InBodyUnits(const engine::RectTransform& rect, glm::vec2 positio
     return {position.x * size.x, position.y * size.y};
 }
 
-engine::Routine Move::Moving(engine::Ref<engine::RectTransform> rect, float duration, glm::vec2 from, glm::vec2 to,
-                             engine::AnimationCurve curve, Callback onEnd) {
+engine::Routine Move::Moving(engine::Ref<engine::RectTransform> rect, float duration, glm::vec2 from,
+                             glm::vec2 to, engine::AnimationCurve curve, Callback onEnd) {
     const double start = Now();
     glm::vec2 startPosition{0.f}, endPosition{0.f};
     if (rect) {

@@ -10,7 +10,7 @@ namespace BrannicTools::Menus::Transitions {
 // Fades and slides the body at once, each channel with its own delay, duration and curve. Positions are in
 // units of the body's width and height, as for Move.
 class MoveAndFade : public Transition {
-public:
+  public:
     struct MoveFadeProperties {
         float FromAlpha = 0.f;
         float ToAlpha = 1.f;
@@ -32,7 +32,8 @@ public:
     void SetToFrom(Menu* menu) const override;
     void SetToTo(Menu* menu) const override;
 
-    static engine::Routine MoveAndFading(engine::Ref<Body> body, MoveFadeProperties properties, Callback onEnd);
+    static engine::Routine MoveAndFading(engine::Ref<Body> body, MoveFadeProperties properties,
+                                         Callback onEnd);
 };
 
 }  // namespace BrannicTools::Menus::Transitions

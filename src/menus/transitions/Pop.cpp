@@ -17,7 +17,8 @@ void Pop::Play(Menu* menu, Callback callback) const {
 
 void Pop::SetToFrom(Menu* menu) const {
     StopTransition(menu);
-    if (engine::Transform* transform = BodyTransform(menu)) transform->setLocalScale(_popProperties.FromScale);
+    if (engine::Transform* transform = BodyTransform(menu))
+        transform->setLocalScale(_popProperties.FromScale);
     if (engine::CanvasGroup* group = BodyGroup(menu)) group->setAlpha(_popProperties.FromAlpha);
 }
 

@@ -10,7 +10,7 @@ namespace BrannicTools::Menus::Transitions {
 // Fades and scales the body at once, each channel with its own delay, duration and curve; a channel keeps its
 // start value until its delay is over and its end value once its own duration is over.
 class Pop : public Transition {
-public:
+  public:
     struct PopProperties {
         float FromAlpha = 0.f;
         float ToAlpha = 1.f;

@@ -6,7 +6,8 @@ namespace BrannicTools::Menus::Transitions {
 
 void Scale::Play(Menu* menu, Callback callback) const {
     Body* body = BodyOf(menu);
-    PlayTransition(menu, Scaling(body ? &body->object() : nullptr, _duration, _from, _to, _curve, std::move(callback)));
+    PlayTransition(
+        menu, Scaling(body ? &body->object() : nullptr, _duration, _from, _to, _curve, std::move(callback)));
 }
 
 void Scale::SetToFrom(Menu* menu) const {
@@ -19,8 +20,8 @@ void Scale::SetToTo(Menu* menu) const {
     if (engine::Transform* transform = BodyTransform(menu)) transform->setLocalScale(_to);
 }
 
-engine::Routine Scale::Scaling(engine::Ref<engine::Object> target, float duration, glm::vec3 from, glm::vec3 to,
-                               engine::AnimationCurve curve, Callback onEnd) {
+engine::Routine Scale::Scaling(engine::Ref<engine::Object> target, float duration, glm::vec3 from,
+                               glm::vec3 to, engine::AnimationCurve curve, Callback onEnd) {
     const double start = Now();
     if (target) target->transform().setLocalScale(from);
     while (true) {

@@ -10,7 +10,7 @@ namespace BrannicTools::Menus::Transitions {
 
 // Scales the body's transform between two local scales. Overshooting curves overshoot.
 class Scale : public Transition {
-public:
+  public:
     float _duration = 0.25f;
     engine::AnimationCurve _curve;  // empty: linear
     glm::vec3 _from{0.f};
@@ -21,8 +21,8 @@ public:
     void SetToTo(Menu* menu) const override;
 
     // The routine on any object's transform.
-    static engine::Routine Scaling(engine::Ref<engine::Object> target, float duration, glm::vec3 from, glm::vec3 to,
-                                   engine::AnimationCurve curve, Callback onEnd);
+    static engine::Routine Scaling(engine::Ref<engine::Object> target, float duration, glm::vec3 from,
+                                   glm::vec3 to, engine::AnimationCurve curve, Callback onEnd);
 };
 
 }  // namespace BrannicTools::Menus::Transitions

@@ -12,14 +12,17 @@
 
 namespace BrannicTools::Menus::Transitions {
 
-std::shared_ptr<const Transition> Transition::Load(std::string_view name) { return TransitionReader::Load(name); }
+std::shared_ptr<const Transition> Transition::Load(std::string_view name) {
+    return TransitionReader::Load(name);
+}
 
 void Transition::PlayTransition(Menu* menu, engine::Routine routine) {
     if (MenuManager* manager = MenuManager::Instance()) {
         manager->PlayTransition(menu, std::move(routine));
         return;
     }
-    if (engine::Engine* engine = engine::Engine::currentOrNull()) engine->routines().start(std::move(routine));
+    if (engine::Engine* engine = engine::Engine::currentOrNull())
+        engine->routines().start(std::move(routine));
 }
 
 void Transition::StopTransition(Menu* menu) {
@@ -53,8 +56,12 @@ double Transition::Now() {
     return engine ? engine->time().unscaledTime() : 0.0;
 }
 
-float Transition::Shape(const engine::AnimationCurve& curve, float t) { return curve.empty() ? t : curve.evaluate(t); }
+float Transition::Shape(const engine::AnimationCurve& curve, float t) {
+    return curve.empty() ? t : curve.evaluate(t);
+}
 
-float Transition::Clamp01(float t) { return std::clamp(t, 0.f, 1.f); }
+float Transition::Clamp01(float t) {
+    return std::clamp(t, 0.f, 1.f);
+}
 
 }  // namespace BrannicTools::Menus::Transitions

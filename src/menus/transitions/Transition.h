@@ -23,7 +23,7 @@ namespace BrannicTools::Menus::Transitions {
 // routine to the manager's transition slot for the menu, so starting one cancels the menu's running one; the
 // routine takes its first step inside Play and one step per frame after, on the unscaled clock.
 class Transition {
-public:
+  public:
     using Callback = std::function<void()>;
 
     virtual ~Transition() = default;
@@ -38,7 +38,7 @@ public:
     // Wait or Animator, then the kind's fields). Nothing, logged, when it is missing or malformed.
     static std::shared_ptr<const Transition> Load(std::string_view name);
 
-protected:
+  protected:
     // Through the manager's slot (or straight on the engine's scheduler when no manager runs).
     static void PlayTransition(Menu* menu, engine::Routine routine);
     static void StopTransition(Menu* menu);

@@ -90,7 +90,8 @@ std::shared_ptr<const Transition> readWait(engine::JsonObjectReader& r) {
 std::shared_ptr<const Transition> readAnimator(engine::JsonObjectReader& r) {
     auto t = std::make_shared<Animator>();
     r.read("duration", t->duration);
-    r.read("parameterType", t->parameterType, Animator::ParameterTypes::Float, Animator::ParameterTypes::Trigger);
+    r.read("parameterType", t->parameterType, Animator::ParameterTypes::Float,
+           Animator::ParameterTypes::Trigger);
     r.read("parameterName", t->parameterName);
     r.read("parameterValueFloat", t->parameterValueFloat);
     r.read("parameterValueInt", t->parameterValueInt);

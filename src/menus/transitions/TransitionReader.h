@@ -13,7 +13,7 @@ class Transition;
 // Transition assets from JSON: {"type": "Fade", "_duration": 0.3, "_fromAlpha": 0, ...} with the field names
 // of each kind (Pop and MoveAndFade nest theirs under "_popProperties" and "_moveFadeProperties").
 class TransitionReader {
-public:
+  public:
     // From "data/transitions/<name>.json"; nothing, logged, when missing or malformed.
     static std::shared_ptr<const Transition> Load(std::string_view name);
     // Nothing (with an error in the reader) for an unknown type.

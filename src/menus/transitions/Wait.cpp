@@ -4,11 +4,17 @@
 
 namespace BrannicTools::Menus::Transitions {
 
-void Wait::Play(Menu* menu, Callback callback) const { PlayTransition(menu, Waiting(duration, std::move(callback))); }
+void Wait::Play(Menu* menu, Callback callback) const {
+    PlayTransition(menu, Waiting(duration, std::move(callback)));
+}
 
-void Wait::SetToFrom(Menu* menu) const { StopTransition(menu); }
+void Wait::SetToFrom(Menu* menu) const {
+    StopTransition(menu);
+}
 
-void Wait::SetToTo(Menu* menu) const { StopTransition(menu); }
+void Wait::SetToTo(Menu* menu) const {
+    StopTransition(menu);
+}
 
 engine::Routine Wait::Waiting(float duration, Callback onEnd) {
     engine::Engine* engine = engine::Engine::currentOrNull();

@@ -6,7 +6,7 @@ namespace BrannicTools::Menus::Transitions {
 // Changes nothing; ends after a number of seconds of game time (scaled, so a paused game keeps waiting). The
 // end always comes on a later frame than Play, even after 0 seconds.
 class Wait : public Transition {
-public:
+  public:
     float duration = 0.25f;
 
     void Play(Menu* menu, Callback callback) const override;

@@ -17,7 +17,9 @@ void MenuButton::Link() {
     if (_button) _button->onClick.add(lifetime(), [this] { OnClicked(); });
 }
 
-void MenuButton::Awake() { Link(); }
+void MenuButton::Awake() {
+    Link();
+}
 
 void MenuButton::OnEnable() {
     Link();
@@ -35,7 +37,9 @@ void MenuButton::PlayActiveAnimation() {
     if (_activeAnimation) AnimationService::Play(RectTransform(), _activeAnimation);
 }
 
-bool MenuButton::IsInteractable() const { return _button && _button->interactable(); }
+bool MenuButton::IsInteractable() const {
+    return _button && _button->interactable();
+}
 
 void MenuButton::SetIsInteractable(bool interactable) {
     if (_button) _button->setInteractable(interactable);

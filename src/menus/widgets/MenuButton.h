@@ -22,7 +22,7 @@ namespace BrannicTools::Menus::Utils {
 // animation when it appears, an idle animation, a click animation, a haptic and a particle burst on click.
 // Screens listen to Clicked. Set the assets before the object activates.
 class MenuButton : public engine::Cloneable<MenuButton> {
-public:
+  public:
     using SettingsPtr = std::shared_ptr<const Animations::AnimationSettings>;
 
     engine::Event<> Clicked;
@@ -43,7 +43,7 @@ public:
     void Awake() override;
     void OnEnable() override;
 
-private:
+  private:
     void Link();
     void OnClicked();
 

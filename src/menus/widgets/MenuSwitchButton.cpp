@@ -40,7 +40,9 @@ engine::Routine MenuSwitchButton::MoveHandle(bool on) {
     }
 }
 
-void MenuSwitchButton::Start() { SetInstantly(_isOn); }
+void MenuSwitchButton::Start() {
+    SetInstantly(_isOn);
+}
 
 void MenuSwitchButton::SetInstantly(bool on) {
     stopRoutine(_handleRoutine);
@@ -56,7 +58,9 @@ void MenuSwitchButton::SetIsOn(bool on) {
     SetInstantly(on);
 }
 
-bool MenuSwitchButton::IsInteractable() const { return _button && _button->interactable(); }
+bool MenuSwitchButton::IsInteractable() const {
+    return _button && _button->interactable();
+}
 
 void MenuSwitchButton::SetIsInteractable(bool interactable) {
     if (_button) _button->setInteractable(interactable);

@@ -23,7 +23,7 @@ namespace BrannicTools::Menus::Utils {
 // An on/off switch: a tap flips it, slides its handle to the other end at a steady speed (a second tap on the
 // way turns it back from where it is) and swaps the background colour. Sits next to a platform button.
 class MenuSwitchButton : public engine::Cloneable<MenuSwitchButton> {
-public:
+  public:
     static constexpr float HANDLE_SPEED = 500.f;  // canvas units per second
 
     engine::Event<bool> Toggled;
@@ -49,7 +49,7 @@ public:
     // Shows the current state once the template has set the links.
     void Start() override;
 
-private:
+  private:
     engine::Routine MoveHandle(bool on);
 
     engine::Ref<engine::Button> _button;

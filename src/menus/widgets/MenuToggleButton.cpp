@@ -20,7 +20,9 @@ void MenuToggleButton::Press(bool sendEvent) {
     if (sendEvent) Toggled.invoke(_isOn);
 }
 
-void MenuToggleButton::Start() { SetInstantly(_isOn); }
+void MenuToggleButton::Start() {
+    SetInstantly(_isOn);
+}
 
 void MenuToggleButton::SetInstantly(bool on) {
     if (engine::Image* image = _image.get()) image->setSprite(on ? _spriteOn : _spriteOff);
@@ -32,7 +34,9 @@ void MenuToggleButton::SetIsOn(bool on) {
     SetInstantly(on);
 }
 
-bool MenuToggleButton::IsInteractable() const { return _button && _button->interactable(); }
+bool MenuToggleButton::IsInteractable() const {
+    return _button && _button->interactable();
+}
 
 void MenuToggleButton::SetIsInteractable(bool interactable) {
     if (_button) _button->setInteractable(interactable);

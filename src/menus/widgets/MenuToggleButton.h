@@ -19,7 +19,7 @@ namespace BrannicTools::Menus::Utils {
 // An on/off toggle that shows one of two sprites on its image (sound on / sound off). Sits next to a platform
 // button; a tap flips it.
 class MenuToggleButton : public engine::Cloneable<MenuToggleButton> {
-public:
+  public:
     engine::Event<bool> Toggled;
 
     engine::Ref<engine::Image> _image;
@@ -40,7 +40,7 @@ public:
     // Shows the current state once the template has set the links.
     void Start() override;
 
-private:
+  private:
     engine::Ref<engine::Button> _button;
     bool _isOn = false;
 };

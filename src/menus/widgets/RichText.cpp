@@ -47,9 +47,15 @@ std::string RichText::GetTimeString(float time, TimeFormats format) {
 std::string RichText::GetCurrencyString(double value, bool compressAtTenK, ClampTypes clamp) {
     long long v = 0;
     switch (clamp) {
-        case ClampTypes::Floor: v = static_cast<long long>(std::floor(value)); break;
-        case ClampTypes::Round: v = roundHalfEven(value); break;
-        case ClampTypes::Ceil: v = static_cast<long long>(std::ceil(value)); break;
+        case ClampTypes::Floor:
+            v = static_cast<long long>(std::floor(value));
+            break;
+        case ClampTypes::Round:
+            v = roundHalfEven(value);
+            break;
+        case ClampTypes::Ceil:
+            v = static_cast<long long>(std::ceil(value));
+            break;
     }
     if (v < TEN_K_INT || !compressAtTenK) return std::to_string(v);
     return std::to_string(v / K_INT) + "." + std::to_string((v % K_INT) / C_INT) + " K";
@@ -57,10 +63,14 @@ std::string RichText::GetCurrencyString(double value, bool compressAtTenK, Clamp
 
 std::string RichText::Align(TextAligns alignment) {
     switch (alignment) {
-        case TextAligns::Left: return "<align=\"left\">";
-        case TextAligns::Center: return "<align=\"center\">";
-        case TextAligns::Right: return "<align=\"right\">";
-        case TextAligns::BackToDefault: break;
+        case TextAligns::Left:
+            return "<align=\"left\">";
+        case TextAligns::Center:
+            return "<align=\"center\">";
+        case TextAligns::Right:
+            return "<align=\"right\">";
+        case TextAligns::BackToDefault:
+            break;
     }
     return "</align>";
 }
@@ -68,22 +78,37 @@ std::string RichText::Align(TextAligns alignment) {
 std::string RichText::Hex(const engine::Color& color) {
     char buffer[9];
     std::snprintf(buffer, sizeof(buffer), "%02X%02X%02X%02X", engine::Color::toByte(color.r),
-                  engine::Color::toByte(color.g), engine::Color::toByte(color.b), engine::Color::toByte(color.a));
+                  engine::Color::toByte(color.g), engine::Color::toByte(color.b),
+                  engine::Color::toByte(color.a));
     return buffer;
 }
 
-std::string RichText::Color(const engine::Color& color) { return "<color=#" + Hex(color) + ">"; }
+std::string RichText::Color(const engine::Color& color) {
+    return "<color=#" + Hex(color) + ">";
+}
 
 std::string RichText::Color(std::string_view text, const engine::Color& color) {
     return wrap(Color(color), text, "</color>");
 }
 
-std::string RichText::Italic(std::string_view text) { return wrap("<i>", text, "</i>"); }
-std::string RichText::Bold(std::string_view text) { return wrap("<b>", text, "</b>"); }
-std::string RichText::Strikethrough(std::string_view text) { return wrap("<s>", text, "</s>"); }
-std::string RichText::Underline(std::string_view text) { return wrap("<u>", text, "</u>"); }
-std::string RichText::Subscript(std::string_view text) { return wrap("<sub>", text, "</sub>"); }
-std::string RichText::Superscript(std::string_view text) { return wrap("<sup>", text, "</sup>"); }
+std::string RichText::Italic(std::string_view text) {
+    return wrap("<i>", text, "</i>");
+}
+std::string RichText::Bold(std::string_view text) {
+    return wrap("<b>", text, "</b>");
+}
+std::string RichText::Strikethrough(std::string_view text) {
+    return wrap("<s>", text, "</s>");
+}
+std::string RichText::Underline(std::string_view text) {
+    return wrap("<u>", text, "</u>");
+}
+std::string RichText::Subscript(std::string_view text) {
+    return wrap("<sub>", text, "</sub>");
+}
+std::string RichText::Superscript(std::string_view text) {
+    return wrap("<sup>", text, "</sup>");
+}
 
 std::string RichText::Font(std::string_view text, std::string_view fontAssetName) {
     return wrap("<font=\"" + std::string(fontAssetName) + "\">", text, "</font>");
@@ -93,7 +118,9 @@ std::string RichText::Mark(std::string_view text, const engine::Color& markColor
     return wrap("<mark=#" + Hex(markColor) + ">", text, "</mark>");
 }
 
-std::string RichText::FontSize(int size) { return "<size=" + std::to_string(size) + "%>"; }
+std::string RichText::FontSize(int size) {
+    return "<size=" + std::to_string(size) + "%>";
+}
 
 std::string RichText::FontSize(float percentSize) {
     return "<size=" + std::to_string(roundHalfEven(static_cast<double>(percentSize) * 100.0)) + "%>";
@@ -108,9 +135,13 @@ std::string RichText::VerticalOffset(float offset) {
            (cents.size() < 2 ? "0" + cents : cents) + "em>";
 }
 
-std::string RichText::GetTmpIcon(std::string_view name) { return "<sprite name=\"" + std::string(name) + "\">"; }
+std::string RichText::GetTmpIcon(std::string_view name) {
+    return "<sprite name=\"" + std::string(name) + "\">";
+}
 
-std::string RichText::GetTmpIcon(int index) { return "<sprite index=\"" + std::to_string(index) + "\">"; }
+std::string RichText::GetTmpIcon(int index) {
+    return "<sprite index=\"" + std::to_string(index) + "\">";
+}
 
 std::string RichText::GetLeftIconedValue(std::string_view value, int icon, float verticalOffset) {
     return std::string(LARGE_ICON) + GetTmpIcon(icon) + NORMAL_SIZE + VerticalOffset(verticalOffset) + " " +
@@ -121,7 +152,8 @@ std::string RichText::GetLeftIconedValue(int value, int icon, float verticalOffs
     return GetLeftIconedValue(std::to_string(value), icon, verticalOffset);
 }
 
-std::string RichText::GetLeftIconedValue(std::string_view value, std::string_view icon, float verticalOffset) {
+std::string RichText::GetLeftIconedValue(std::string_view value, std::string_view icon,
+                                         float verticalOffset) {
     return std::string(LARGE_ICON) + GetTmpIcon(icon) + NORMAL_SIZE + VerticalOffset(verticalOffset) + " " +
            std::string(value);
 }
@@ -139,7 +171,8 @@ std::string RichText::GetRightIconedValue(int value, int icon, float verticalOff
     return GetRightIconedValue(std::to_string(value), icon, verticalOffset);
 }
 
-std::string RichText::GetRightIconedValue(std::string_view value, std::string_view icon, float verticalOffset) {
+std::string RichText::GetRightIconedValue(std::string_view value, std::string_view icon,
+                                          float verticalOffset) {
     return VerticalOffset(verticalOffset) + std::string(value) + EndVerticalOffset() + " " + LARGE_ICON +
            GetTmpIcon(icon) + NORMAL_SIZE;
 }

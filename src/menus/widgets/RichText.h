@@ -9,7 +9,7 @@ namespace BrannicTools::Menus::Utils {
 // Formatting for rich-text labels: times, currency amounts, and the tags for alignment, colour, style, size,
 // vertical offset and inline icons. Colours are written as upper-case RRGGBBAA.
 class RichText {
-public:
+  public:
     enum class TimeFormats { FourDigits = 0, ThreeDigits = 1 };
     enum class ClampTypes { Floor = 0, Round = 1, Ceil = 2 };
     enum class TextAligns { Left = 0, Center = 1, Right = 2, BackToDefault = 3 };
@@ -22,7 +22,8 @@ public:
     // Whole seconds rounded up: "01:16" (FourDigits) or "1:16" (ThreeDigits) for 75.2.
     static std::string GetTimeString(float time, TimeFormats format = TimeFormats::ThreeDigits);
     // "9999", or from ten thousand on "12.3 K" (unless compressAtTenK is false).
-    static std::string GetCurrencyString(double value, bool compressAtTenK = true, ClampTypes clamp = ClampTypes::Floor);
+    static std::string GetCurrencyString(double value, bool compressAtTenK = true,
+                                         ClampTypes clamp = ClampTypes::Floor);
 
     static std::string Align(TextAligns alignment);
     static std::string Color(const engine::Color& color);
@@ -49,11 +50,13 @@ public:
     // A big icon, then the value raised by verticalOffset (left open), or the raised value then the icon.
     static std::string GetLeftIconedValue(std::string_view value, int icon, float verticalOffset = 0.25f);
     static std::string GetLeftIconedValue(int value, int icon, float verticalOffset = 0.25f);
-    static std::string GetLeftIconedValue(std::string_view value, std::string_view icon, float verticalOffset = 0.25f);
+    static std::string GetLeftIconedValue(std::string_view value, std::string_view icon,
+                                          float verticalOffset = 0.25f);
     static std::string GetLeftIconedValue(int value, std::string_view icon, float verticalOffset = 0.25f);
     static std::string GetRightIconedValue(std::string_view value, int icon, float verticalOffset = 0.25f);
     static std::string GetRightIconedValue(int value, int icon, float verticalOffset = 0.25f);
-    static std::string GetRightIconedValue(std::string_view value, std::string_view icon, float verticalOffset = 0.25f);
+    static std::string GetRightIconedValue(std::string_view value, std::string_view icon,
+                                           float verticalOffset = 0.25f);
     static std::string GetRightIconedValue(int value, std::string_view icon, float verticalOffset = 0.25f);
 
     // "RRGGBBAA".

@@ -18,7 +18,8 @@ void SafeArea::AdsHeightChanged(float adsHeight) {
 
 void SafeArea::Awake() {
     _rectTransform = getComponent<engine::RectTransform>();
-    if (engine::Object* parent = object().parent()) _parentRectTransform = parent->getComponent<engine::RectTransform>();
+    if (engine::Object* parent = object().parent())
+        _parentRectTransform = parent->getComponent<engine::RectTransform>();
     _canvas = object().getComponentInParent<engine::Canvas>();
     if (engine::RectTransform* rect = _rectTransform.get())
         rect->dimensionsChanged.add(lifetime(), [this] { _updateRectThisFrame = true; });
@@ -34,7 +35,9 @@ void SafeArea::OnDisable() {
     std::erase_if(_safeAreas, [this](const engine::Ref<SafeArea>& a) { return !a || a.get() == this; });
 }
 
-void SafeArea::OnDestroy() { _destroyed = true; }
+void SafeArea::OnDestroy() {
+    _destroyed = true;
+}
 
 void SafeArea::LateUpdate() {
     if (!_updateRectThisFrame) return;

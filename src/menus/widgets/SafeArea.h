@@ -18,10 +18,11 @@ namespace BrannicTools::Menus::Utils {
 // banner advertisement. Its rectangle should stretch over a full-screen parent (the menu's canvas root); late
 // in the frame after a change it sets its offsets so the rectangle covers exactly the usable part.
 class SafeArea : public engine::Cloneable<SafeArea> {
-public:
+  public:
     SafeArea() = default;
     // A copy has its own links and marks; it keeps the setting.
-    SafeArea(const SafeArea& other) : engine::Cloneable<SafeArea>(other), _usingAdsHeight(other._usingAdsHeight) {}
+    SafeArea(const SafeArea& other)
+        : engine::Cloneable<SafeArea>(other), _usingAdsHeight(other._usingAdsHeight) {}
 
     // Raised after any safe area changed its rectangle.
     static inline engine::Event<> OnSafeAreaChanged;
@@ -45,7 +46,7 @@ public:
     void LateUpdate() override;
     void OnDestroy() override;
 
-private:
+  private:
     void UpdateRect();
 
     static inline std::vector<engine::Ref<SafeArea>> _safeAreas;

@@ -66,9 +66,12 @@ engine::Object* UiPool::Take(PoolData& pool, engine::Object* parent) {
     return taken;
 }
 
-engine::Object* UiPool::Create(const std::string& prefab) { return Take(CreatePool(prefab), nullptr); }
+engine::Object* UiPool::Create(const std::string& prefab) {
+    return Take(CreatePool(prefab), nullptr);
+}
 
-engine::Object* UiPool::Create(const std::string& prefab, const glm::vec3& position, const glm::quat& rotation) {
+engine::Object* UiPool::Create(const std::string& prefab, const glm::vec3& position,
+                               const glm::quat& rotation) {
     engine::Object* created = Create(prefab);
     if (created) {
         created->transform().setPosition(position);
@@ -85,12 +88,14 @@ bool UiPool::Remove(engine::Object* target, const std::string& prefab) {
     auto it = _pools.find(prefab);
     if (it == _pools.end() || !target) return false;
     PoolData& pool = it->second;
-    std::erase_if(pool.Alive, [target](const engine::Ref<engine::Object>& o) { return !o || o.get() == target; });
+    std::erase_if(pool.Alive,
+                  [target](const engine::Ref<engine::Object>& o) { return !o || o.get() == target; });
     engine::Object* container = pool.Parent ? &pool.Parent->object() : &object();
     if (target->parent() != container) target->setParent(container, false);
     target->setActive(false);
-    const bool queued = std::any_of(pool.Destroyed.begin(), pool.Destroyed.end(),
-                                    [target](const engine::Ref<engine::Object>& o) { return o.get() == target; });
+    const bool queued =
+        std::any_of(pool.Destroyed.begin(), pool.Destroyed.end(),
+                    [target](const engine::Ref<engine::Object>& o) { return o.get() == target; });
     if (!queued) pool.Destroyed.emplace_back(target);
     return true;
 }
@@ -102,13 +107,15 @@ bool UiPool::Remove(engine::Object* target) {
     return Remove(target, it->second);
 }
 
-engine::Routine UiPool::RemoveAfter(engine::Ref<UiPool> pool, engine::Ref<engine::Object> target, float seconds) {
+engine::Routine UiPool::RemoveAfter(engine::Ref<UiPool> pool, engine::Ref<engine::Object> target,
+                                    float seconds) {
     co_await engine::WaitSeconds{seconds};
     if (pool && target) pool->Remove(target.get());
 }
 
 void UiPool::RemoveIn(engine::Object* target, float inTime) {
-    // On the engine's scheduler rather than this component's, so a pool turned off meanwhile still takes it back.
+    // On the engine's scheduler rather than this component's, so a pool turned off meanwhile still takes it
+    // back.
     engine().routines().start(RemoveAfter(this, target, inTime), lifetime());
 }
 

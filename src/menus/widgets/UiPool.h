@@ -17,18 +17,18 @@ class RectTransform;
 
 namespace BrannicTools::Menus::Utils {
 
-// Recycles UI objects by template (engine::Templates names): each template gets a container rectangle under the
-// pool, objects handed back are deactivated and queued there, and Create reuses them before building new ones.
-// Objects are named "<pool name> |<index>", which is how Remove(object) finds their template again. The pool
-// never destroys what it made; its objects live as long as its own object.
+// Recycles UI objects by template (engine::Templates names): each template gets a container rectangle under
+// the pool, objects handed back are deactivated and queued there, and Create reuses them before building new
+// ones. Objects are named "<pool name> |<index>", which is how Remove(object) finds their template again. The
+// pool never destroys what it made; its objects live as long as its own object.
 class UiPool : public engine::Cloneable<UiPool> {
-public:
+  public:
     struct PoolData {
         std::string Name;  // the template's name, "|" replaced by blanks
         std::string Prefab;
         std::deque<engine::Ref<engine::Object>> Destroyed;  // inactive, ready for reuse
-        std::vector<engine::Ref<engine::Object>> Alive;      // handed out
-        engine::Ref<engine::RectTransform> Parent;           // the container
+        std::vector<engine::Ref<engine::Object>> Alive;     // handed out
+        engine::Ref<engine::RectTransform> Parent;          // the container
 
         bool CanRecycle() const { return !Destroyed.empty(); }
         int NextIndex() const { return static_cast<int>(Destroyed.size() + Alive.size()); }
@@ -61,10 +61,11 @@ public:
     // The template name of a pooled object's name: the part before the first "|", less its last character.
     static std::string GetPrefabName(const std::string& name);
 
-private:
+  private:
     engine::Object* Take(PoolData& pool, engine::Object* parent);
     engine::Object* Build(PoolData& pool, engine::Object* parent, const std::string& baseName);
-    static engine::Routine RemoveAfter(engine::Ref<UiPool> pool, engine::Ref<engine::Object> object, float seconds);
+    static engine::Routine RemoveAfter(engine::Ref<UiPool> pool, engine::Ref<engine::Object> object,
+                                       float seconds);
 
     std::map<std::string, PoolData> _pools;
     std::map<std::string, std::string> _prefabByNames;

@@ -15,9 +15,11 @@ using namespace BrannicTools::Menus::Animations;
 
 namespace {
 class AnimationComponentsTest : public menus_test::AnimationTestScene {
-protected:
+  protected:
     // Degrees about Z of an object's local rotation.
-    static float turn(const engine::Object& o) { return glm::degrees(glm::roll(o.transform().localRotation())); }
+    static float turn(const engine::Object& o) {
+        return glm::degrees(glm::roll(o.transform().localRotation()));
+    }
 };
 }  // namespace
 
@@ -65,9 +67,10 @@ TEST_F(AnimationComponentsTest, ADispatcherPlaysEachMembersAssetOnItsTarget) {
     holder->setActive(false);
     auto* dispatcher = holder->addComponent<AnimationDispatcher>();
     int ended = 0;
-    dispatcher->Dispatch = {{[&ended] { ++ended; }, rt, asset(0.25f, PlayBack::PlayOnce, {scaling(1.f, 2.f)}), false, 0.f},
-                            {{}, other, asset(0.25f, PlayBack::PlayOnce, {scaling(1.f, 3.f)}), true, 0.25f},
-                            {{}, nullptr, asset(0.25f, PlayBack::PlayOnce, {}), false, 0.f}};
+    dispatcher->Dispatch = {
+        {[&ended] { ++ended; }, rt, asset(0.25f, PlayBack::PlayOnce, {scaling(1.f, 2.f)}), false, 0.f},
+        {{}, other, asset(0.25f, PlayBack::PlayOnce, {scaling(1.f, 3.f)}), true, 0.25f},
+        {{}, nullptr, asset(0.25f, PlayBack::PlayOnce, {}), false, 0.f}};
     holder->setActive(true);
     seconds(0.25f);
     EXPECT_FLOAT_EQ(scale(), 2.f);
@@ -96,8 +99,8 @@ TEST_F(AnimationComponentsTest, ALiteralHandsItsRatioToTheCallbackOnTheUnscaledC
     EXPECT_FALSE(literal->IsPlaying());
 
     ratios.clear();
-    auto pingPong = AnimationLiteral::Create(0.25f, [&ratios](float r) { ratios.push_back(r); },
-                                             PlayBack::PingPong);
+    auto pingPong = AnimationLiteral::Create(
+        0.25f, [&ratios](float r) { ratios.push_back(r); }, PlayBack::PingPong);
     pingPong->Play(0.125f, {});
     EXPECT_FLOAT_EQ(ratios.back(), 0.f) << "the start shows during the delay";
     seconds(0.125f + 0.25f + 0.125f);
@@ -119,7 +122,9 @@ TEST_F(AnimationComponentsTest, LiteralFactoriesMoveScaleAndTurnATransform) {
     seconds(0.25f);
     EXPECT_EQ(t.localPosition(), glm::vec3(50.f, 0.f, 0.f));
 
-    AnimationLiteral::Scale(t, glm::vec3(1.f), glm::vec3(3.f), 0.25f, engine::AnimationCurve::linear(0, 0, 1, 2))->Play();
+    AnimationLiteral::Scale(t, glm::vec3(1.f), glm::vec3(3.f), 0.25f,
+                            engine::AnimationCurve::linear(0, 0, 1, 2))
+        ->Play();
     frames(8);
     EXPECT_NEAR(scale(), 3.f, 1e-4f) << "the curve shapes the ratio";
 
@@ -136,7 +141,8 @@ TEST_F(AnimationComponentsTest, LiteralFactoriesMoveScaleAndTurnATransform) {
     AnimationLiteral::Rotate(t, glm::vec3(0.f, 0.f, 90.f), 0.25f, {}, true)->Play();
     seconds(0.25f);
     EXPECT_NEAR(turn(rt->object()), 90.f, 1e-3f);
-    AnimationLiteral::Rotate(t, glm::angleAxis(glm::radians(30.f), glm::vec3(0, 0, 1)), 0.25f, {}, true)->Play();
+    AnimationLiteral::Rotate(t, glm::angleAxis(glm::radians(30.f), glm::vec3(0, 0, 1)), 0.25f, {}, true)
+        ->Play();
     frames(8);
     EXPECT_NEAR(turn(rt->object()), 60.f, 1e-2f);
 }
@@ -147,7 +153,8 @@ TEST(AnimationLiteralMath, VectorsInterpolateByDirectionAndLength) {
     EXPECT_NEAR(half.x, half.y, 1e-4f);
     const glm::vec3 beyond = AnimationLiteral::SlerpUnclamped({1.f, 0.f, 0.f}, {0.f, 1.f, 0.f}, 2.f);
     EXPECT_NEAR(beyond.x, -1.f, 1e-4f) << "unclamped: turns on past the end";
-    EXPECT_EQ(AnimationLiteral::SlerpUnclamped({0.f, 0.f, 0.f}, {0.f, 0.f, 4.f}, 0.25f), glm::vec3(0.f, 0.f, 1.f));
+    EXPECT_EQ(AnimationLiteral::SlerpUnclamped({0.f, 0.f, 0.f}, {0.f, 0.f, 4.f}, 0.25f),
+              glm::vec3(0.f, 0.f, 1.f));
 }
 
 TEST_F(AnimationComponentsTest, AnAutoRotatorTurnsOnTheClockOfItsMode) {

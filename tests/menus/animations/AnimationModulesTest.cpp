@@ -27,7 +27,7 @@ namespace {
 
 // Modules posed by hand: an instance of a one-module asset on the panel, and its pose at chosen ratios.
 class AnimationModulesTest : public menus_test::AnimationTestScene {
-protected:
+  protected:
     std::shared_ptr<AnimationInstance> instanceOf(std::shared_ptr<const AnimationModule> module,
                                                   engine::RectTransform* target = nullptr) {
         settings = asset(1.f, PlayBack::PlayOnce, {std::move(module)});

@@ -94,7 +94,8 @@ TEST_F(AnimationServiceTest, PlayingAnotherAssetEndsTheFirstAtItsEndPoseWithoutI
     AnimationService::Play(rt, first, [&firstEnded] { ++firstEnded; });
     frames(4);
     auto instance = AnimationService::Play(rt, second);
-    EXPECT_EQ(instance->InitialState().LocalScale(), glm::vec3(2.f)) << "captured from the first one's end pose";
+    EXPECT_EQ(instance->InitialState().LocalScale(), glm::vec3(2.f))
+        << "captured from the first one's end pose";
     EXPECT_FLOAT_EQ(scale(), 2.f);
     seconds(1.f);
     EXPECT_EQ(firstEnded, 0);
@@ -154,10 +155,10 @@ TEST_F(AnimationServiceTest, ASequencePlaysItsAssetsInOrderAndStopsWhereItIsStop
     EXPECT_TRUE(sequence->IsFinished());
 
     std::vector<int> steps;
-    auto stopped = AnimationService::Play(
-        rt, {grow, shrink}, std::vector<AnimationService::Callback>{[&steps] { steps.push_back(0); }, [&steps] {
-                                                                        steps.push_back(1);
-                                                                    }});
+    auto stopped =
+        AnimationService::Play(rt, {grow, shrink},
+                               std::vector<AnimationService::Callback>{[&steps] { steps.push_back(0); },
+                                                                       [&steps] { steps.push_back(1); }});
     frames(4);
     stopped->Stop();
     EXPECT_FLOAT_EQ(scale(), 2.f) << "the current asset ends at its end pose";

@@ -13,9 +13,10 @@
 
 namespace menus_test {
 
-// A 200 x 200 panel (image and alpha group) on a canvas, and assets with linear curves so ratios read as time.
+// A 200 x 200 panel (image and alpha group) on a canvas, and assets with linear curves so ratios read as
+// time.
 class AnimationTestScene : public MenuTestScene {
-protected:
+  protected:
     using Settings = BrannicTools::Menus::Animations::AnimationSettings;
     using PlayBack = Settings::AnimationPlayBackType;
 
@@ -28,8 +29,9 @@ protected:
         frame();
     }
 
-    static std::shared_ptr<Settings> asset(float duration, PlayBack type,
-                                           std::vector<std::shared_ptr<const BrannicTools::Menus::Animations::AnimationModule>> modules) {
+    static std::shared_ptr<Settings> asset(
+        float duration, PlayBack type,
+        std::vector<std::shared_ptr<const BrannicTools::Menus::Animations::AnimationModule>> modules) {
         auto s = std::make_shared<Settings>();
         s->_duration = duration;
         s->_playBackType = type;
@@ -38,7 +40,8 @@ protected:
         return s;
     }
     // Scale from `from` to `to` (the element's own scale left out).
-    static std::shared_ptr<BrannicTools::Menus::Animations::AnimationScaleModule> scaling(float from, float to) {
+    static std::shared_ptr<BrannicTools::Menus::Animations::AnimationScaleModule> scaling(float from,
+                                                                                          float to) {
         auto m = std::make_shared<BrannicTools::Menus::Animations::AnimationScaleModule>();
         m->_fromScale = glm::vec3(from);
         m->_useInitialScaleAsTo = false;

@@ -26,11 +26,13 @@ using menus_test::ScreenA;
 namespace {
 
 // Rises to 1.3 half way and settles at 1: a curve that overshoots.
-engine::AnimationCurve overshoot() { return engine::AnimationCurve({{0.f, 0.f, 0.f, 0.f}, {0.5f, 1.3f, 0.f, 0.f}, {1.f, 1.f, 0.f, 0.f}}); }
+engine::AnimationCurve overshoot() {
+    return engine::AnimationCurve({{0.f, 0.f, 0.f, 0.f}, {0.5f, 1.3f, 0.f, 0.f}, {1.f, 1.f, 0.f, 0.f}});
+}
 
 // A shown screen whose body is a 400 x 800 panel, for transitions played by hand.
 class TransitionsTest : public menus_test::MenuTestScene {
-protected:
+  protected:
     TransitionsTest() {
         addMenuTemplate<ScreenA>("ScreenA");
         manager = makeManager([](MenuManager& m) { m._menusPrefabs = {"ScreenA"}; });
@@ -56,7 +58,7 @@ protected:
 
 // Plays a transition from inside a frame's updates, as a button handler would.
 class PlayInUpdate : public engine::Component {
-public:
+  public:
     std::function<void()> action;
     void Update() override {
         if (action) std::exchange(action, nullptr)();
@@ -244,8 +246,10 @@ TEST_F(TransitionsTest, AnAnimatorTransitionFiresItsTriggerOnceAndEndsAfterItsDu
     controller->addState("Hidden", std::make_shared<engine::AnimationClip>("Hidden"));
     controller->addState("Shown", std::make_shared<engine::AnimationClip>("Shown"));
     controller->addParameter("Show", engine::AnimatorParameterType::Trigger);
-    controller->addTransition("Hidden", "Shown", {{engine::AnimatorController::Condition::Mode::If, "Show", 0.f}});
-    controller->addTransition("Shown", "Hidden", {{engine::AnimatorController::Condition::Mode::If, "Show", 0.f}});
+    controller->addTransition("Hidden", "Shown",
+                              {{engine::AnimatorController::Condition::Mode::If, "Show", 0.f}});
+    controller->addTransition("Shown", "Hidden",
+                              {{engine::AnimatorController::Condition::Mode::If, "Show", 0.f}});
     auto* machine = rect->object().addComponent<engine::Animator>();
     machine->setController(controller);
 
@@ -344,14 +348,16 @@ TEST_F(TransitionsTest, TransitionAssetsAreReadFromJson) {
     EXPECT_FLOAT_EQ(f->_toAlpha, 0.9f);
     EXPECT_EQ(f->_curve.length(), 2u);
 
-    auto [pop, popOk] = read(R"({"type": "Pop", "_popProperties": {"FadeDelay": 0.2, "ToScale": [1, 2, 1]}})");
+    auto [pop, popOk] =
+        read(R"({"type": "Pop", "_popProperties": {"FadeDelay": 0.2, "ToScale": [1, 2, 1]}})");
     ASSERT_TRUE(popOk);
     const auto* p = dynamic_cast<const Pop*>(pop.get());
     ASSERT_NE(p, nullptr);
     EXPECT_FLOAT_EQ(p->_popProperties.FadeDelay, 0.2f);
     EXPECT_EQ(p->_popProperties.ToScale, glm::vec3(1.f, 2.f, 1.f));
 
-    auto [animator, animatorOk] = read(R"({"type": "Animator", "parameterType": 2, "parameterName": "Open"})");
+    auto [animator, animatorOk] =
+        read(R"({"type": "Animator", "parameterType": 2, "parameterName": "Open"})");
     ASSERT_TRUE(animatorOk);
     EXPECT_EQ(dynamic_cast<const Transitions::Animator*>(animator.get())->parameterType,
               Transitions::Animator::ParameterTypes::Bool);

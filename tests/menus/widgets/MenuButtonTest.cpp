@@ -23,7 +23,7 @@ std::shared_ptr<AnimationSettings> bounce(float duration, AnimationSettings::Ani
 }
 
 class MenuButtonTest : public menus_test::WidgetTestScene {
-protected:
+  protected:
     MenuButtonTest() {
         engine::Button* button = inactiveButton();
         menuButton = button->object().addComponent<MenuButton>();
@@ -90,7 +90,8 @@ TEST_F(MenuButtonTest, TheEnableAnimationLeadsIntoTheIdleAnimationEachTimeItAppe
 }
 
 TEST_F(MenuButtonTest, InputDownOverGraphicReportsThePressItself) {
-    engine::Image* backdrop = engine::UiBuilder::image("Backdrop", &canvas->object(), engine::Color::black(), {100.f, 100.f});
+    engine::Image* backdrop =
+        engine::UiBuilder::image("Backdrop", &canvas->object(), engine::Color::black(), {100.f, 100.f});
     backdrop->rectTransform()->setAnchoredPosition({0.f, -300.f});
     auto* input = backdrop->object().addComponent<InputDownOverGraphic>();
     int downs = 0;

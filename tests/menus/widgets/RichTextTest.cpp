@@ -15,17 +15,19 @@ TEST(RichText, TimesAreWholeSecondsRoundedUp) {
         {75.2f, F::FourDigits, "01:16"}, {75.2f, F::ThreeDigits, "1:16"}, {59.1f, F::FourDigits, "01:00"},
         {0.f, F::ThreeDigits, "0:00"},   {600.f, F::FourDigits, "10:00"}, {3599.5f, F::ThreeDigits, "60:00"},
     };
-    for (const auto& [time, format, expected] : rows) EXPECT_EQ(RichText::GetTimeString(time, format), expected) << time;
+    for (const auto& [time, format, expected] : rows)
+        EXPECT_EQ(RichText::GetTimeString(time, format), expected) << time;
     EXPECT_EQ(RichText::GetTimeString(5.f), "0:05") << "three digits by default";
 }
 
 TEST(RichText, CurrencyIsCompressedFromTenThousandOn) {
     using C = RichText::ClampTypes;
     const std::vector<std::tuple<double, bool, C, std::string>> rows = {
-        {9999.9, true, C::Floor, "9999"},   {9999.9, true, C::Round, "10.0 K"}, {9999.2, true, C::Ceil, "10.0 K"},
-        {15000, false, C::Floor, "15000"},  {12345, true, C::Floor, "12.3 K"},  {10099, true, C::Floor, "10.0 K"},
-        {2.5, true, C::Round, "2"},         {3.5, true, C::Round, "4"},         {999999, true, C::Floor, "999.9 K"},
-        {0, true, C::Floor, "0"},
+        {9999.9, true, C::Floor, "9999"},    {9999.9, true, C::Round, "10.0 K"},
+        {9999.2, true, C::Ceil, "10.0 K"},   {15000, false, C::Floor, "15000"},
+        {12345, true, C::Floor, "12.3 K"},   {10099, true, C::Floor, "10.0 K"},
+        {2.5, true, C::Round, "2"},          {3.5, true, C::Round, "4"},
+        {999999, true, C::Floor, "999.9 K"}, {0, true, C::Floor, "0"},
     };
     for (const auto& [value, compress, clamp, expected] : rows)
         EXPECT_EQ(RichText::GetCurrencyString(value, compress, clamp), expected) << value;
@@ -60,10 +62,12 @@ TEST(RichText, TagsAreWrittenAsTheTextComponentReadsThem) {
         {RichText::EndVerticalOffset(), "</voffset>"},
         {RichText::GetTmpIcon("coin"), "<sprite name=\"coin\">"},
         {RichText::GetTmpIcon(3), "<sprite index=\"3\">"},
-        {RichText::GetLeftIconedValue(125, 2), "<size=150%><sprite index=\"2\"><size=100%><voffset=0.25em> 125"},
+        {RichText::GetLeftIconedValue(125, 2),
+         "<size=150%><sprite index=\"2\"><size=100%><voffset=0.25em> 125"},
         {RichText::GetLeftIconedValue("x2", "gem", 0.1f),
          "<size=150%><sprite name=\"gem\"><size=100%><voffset=0.10em> x2"},
-        {RichText::GetRightIconedValue(40, 1), "<voffset=0.25em>40</voffset> <size=150%><sprite index=\"1\"><size=100%>"},
+        {RichText::GetRightIconedValue(40, 1),
+         "<voffset=0.25em>40</voffset> <size=150%><sprite index=\"1\"><size=100%>"},
         {RichText::GetRightIconedValue("40", "coin"),
          "<voffset=0.25em>40</voffset> <size=150%><sprite name=\"coin\"><size=100%>"},
     };
@@ -72,8 +76,9 @@ TEST(RichText, TagsAreWrittenAsTheTextComponentReadsThem) {
 
 TEST(RichText, IconedValuesRenderAsAnIconAndTheValue) {
     std::vector<engine::RichTextRun> runs;
-    engine::RichTextParser::parse(RichText::GetRightIconedValue(1250, 0) + RichText::Color(" ok", engine::Color::red()),
-                                  40.f, true, runs);
+    engine::RichTextParser::parse(
+        RichText::GetRightIconedValue(1250, 0) + RichText::Color(" ok", engine::Color::red()), 40.f, true,
+        runs);
     std::string text;
     int sprites = 0;
     for (const auto& run : runs) {

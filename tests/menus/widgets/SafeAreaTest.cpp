@@ -12,7 +12,7 @@ namespace {
 
 // A safe area stretched over a screen canvas scaled from the game's reference resolution.
 class SafeAreaTest : public menus_test::MenuTestScene {
-protected:
+  protected:
     SafeAreaTest() {
         canvas = engine::UiBuilder::canvas("Screen");
         rect = engine::UiBuilder::stretched("SafeArea", &canvas->object());

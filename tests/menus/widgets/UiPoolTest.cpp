@@ -10,7 +10,7 @@ using BrannicTools::Menus::Utils::UiPool;
 namespace {
 
 class UiPoolTest : public menus_test::MenuTestScene {
-protected:
+  protected:
     UiPoolTest() {
         engine.templates().add("Coin", [this](engine::Object* parent) {
             ++built;

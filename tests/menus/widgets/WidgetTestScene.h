@@ -1,11 +1,11 @@
 #pragma once
+#include "core/Haptics.h"
 #include "engine/input/HapticsDevice.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuilder.h"
-#include "core/Haptics.h"
 #include "menus/MenuTestScene.h"
 
 namespace menus_test {
@@ -13,7 +13,7 @@ namespace menus_test {
 // A canvas in screen pixels with the event system that turns scripted touches into pointer events, and a
 // haptics device that records what was played.
 class WidgetTestScene : public MenuTestScene {
-protected:
+  protected:
     WidgetTestScene() : haptics(false) {
         engine.services().provide(&haptics);
         BrannicTools::Core::Haptics::SetUseHaptics(true);
