@@ -300,7 +300,10 @@ bool MenuManager::HasRunningTransition(Menu* menu) const {
 
 void MenuManager::CountScreenSpace(int delta) {
     _screenSpaceMenusShowing += delta;
-    BrannicTools::Menus::ScreenSpaceCamera* overlay = ScreenSpaceCamera();
+    // Only the camera already there: counting also happens while everything is torn down, when nothing may be
+    // built any more.
+    BrannicTools::Menus::ScreenSpaceCamera* overlay = m_screenSpaceCamera.get();
+    if (!overlay) overlay = BrannicTools::Menus::ScreenSpaceCamera::Instance();
     engine::Camera* camera = overlay ? overlay->Camera() : nullptr;
     if (!camera) return;
     if (delta > 0 && _screenSpaceMenusShowing > 0) camera->setEnabled(true);
