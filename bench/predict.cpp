@@ -9,7 +9,8 @@
 // in between are not timed); wide aims are caught by the zone and circle the enemy before they touch it.
 // Counters: median_ms, mean_ms, p90_ms, max_ms per prediction, points (mean line length), steps (the step
 // limit), worlds (prediction scenes alive: one, reused).
-//   Predict/one_frame_moves  ten aiming moves inside one frame: predictions_per_frame must be 1.
+//   Predict/one_frame_moves  ten aiming moves inside every frame: predictions_per_frame (the most in any one
+//                            frame) must be 1.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -121,25 +122,27 @@ void PredictEnemy(benchmark::State& state, const std::string& name, Aims aims) {
         scene.engine.scenes().getSceneByName(PredictionManager::PREDICTION_SCENE_NAME) ? 1 : 0;
 }
 
+// Aiming as the touch handlers do it, from inside the frame: ten moves of one finger in one frame.
+class TenMovesAFrame : public engine::Component {
+  public:
+    void Update() override {
+        for (int move = 0; move < 10; ++move)
+            PredictionManager::Instance()->Predict({-1.f + 0.2f * static_cast<float>(move), -6.f, 0.f},
+                                                   BombSettings::kDefaultThrowForce, PlayPhysics());
+    }
+};
+
 void OneFrameMoves(benchmark::State& state) {
     Testing::ThrowScene scene(Options());
     PredictionManager& prediction = *scene.prediction;
-    const BlobPhysicsData physics = PlayPhysics();
-    // A first frame of moves, so that the count below starts from a prediction already drawn.
-    prediction.Predict({0.f, -6.f, 0.f}, BombSettings::kDefaultThrowForce, physics);
-    scene.engine.run(1);
-    std::int64_t frames = 0;
-    const std::int64_t before = prediction.PredictionCount();
+    scene.engine.createObject("Finger")->addComponent<TenMovesAFrame>();
+    double most = 0;
     for (auto _ : state) {
-        for (int move = 0; move < 10; ++move)
-            prediction.Predict({-1.f + 0.2f * static_cast<float>(move), -6.f, 0.f},
-                               BombSettings::kDefaultThrowForce, physics);
+        const std::int64_t before = prediction.PredictionCount();
         scene.engine.run(1);
-        ++frames;
+        most = std::max(most, static_cast<double>(prediction.PredictionCount() - before));
     }
-    // The last request of a frame is drawn at the end of the next one: one prediction per frame, at most.
-    state.counters["predictions_per_frame"] = static_cast<double>(prediction.PredictionCount() - before) /
-                                              static_cast<double>(std::max<std::int64_t>(1, frames));
+    state.counters["predictions_per_frame"] = most;
 }
 
 void RegisterAll() {
