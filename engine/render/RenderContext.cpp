@@ -23,11 +23,15 @@ bool usable(const glm::vec2& p) {
            std::abs(p.y) < kMaxCoordinate;
 }
 
+// SDL refuses a whole draw when one texture coordinate leaves [0, 1], and computed meshes (a carved body)
+// miss the edge by a rounding error now and then: those are brought back in rather than losing the draw.
+float uvInRange(float c) { return std::isfinite(c) ? std::clamp(c, 0.f, 1.f) : 0.f; }
+
 SDL_Vertex toSdl(const Vertex2D& v) {
     return {{v.position.x, v.position.y},
             {Color::toByte(v.color.r), Color::toByte(v.color.g), Color::toByte(v.color.b),
              Color::toByte(v.color.a)},
-            {v.uv.x, v.uv.y}};
+            {uvInRange(v.uv.x), uvInRange(v.uv.y)}};
 }
 
 WorldVertex lerpVertex(const WorldVertex& a, const WorldVertex& b, float t) {
