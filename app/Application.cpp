@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/FrameworkModules.h"
+#include "app/GameAuthoring.h"
 #include "app/GameContent.h"
 #include "app/GameFlowOptions.h"
 #include "app/PlatformServices.h"
@@ -22,6 +23,7 @@
 #include "framework/handlers/SequenceReport.h"
 #include "game/data/ArtGallery.h"
 #include "game/data/ContentValidator.h"
+#include "game/level/GameManager.h"
 
 #ifndef BLOBSIEGE_VERSION
 #define BLOBSIEGE_VERSION "dev"
@@ -74,8 +76,10 @@ int Application::Run() {
     if (!_content->ok()) return 1;
     _report.Extend(BrannicFramework::Startup::WriteReport);
     _report.Extend(BrannicFramework::SequenceReport::Write);
+    _report.Extend(Game::GameManager::WriteReport);
     GameFlowOptions::BeforeBoot(_options);
-    FrameworkModules::Register(*_engine);
+    GameAuthoring::Register(*_engine);
+    FrameworkModules::Register(*_engine, GameAuthoring::ScreenTemplateNames());
     if (!BrannicFramework::Startup::run(*_engine)) return 1;
     GameFlowOptions::AfterStartup(_options);
     const bool ran = RunLoop();

@@ -15,6 +15,7 @@
 #include "game/pools/UiParticleEmitter.h"
 #include "game/pools/UiParticlePooler.h"
 #include "screens/CounterBump.h"
+#include "screens/MenuSettings.h"
 #include "screens/UIExtension.h"
 #include "screens/UiParticles.h"
 
@@ -163,11 +164,11 @@ void ProgressionMenu::ShardsTextUpdate(float fill) {
 }
 
 void ProgressionMenu::ShowGoal() {
-    engine::Text* goal = _links.goalText.get();
+    engine::RectTransform* goal = _links.goalText.get();
     if (!goal) return;
     _goalTween.kill();
     engine::Transform* target = &goal->transform();
-    const engine::Ref<engine::Text> alive(goal);
+    const engine::Ref<engine::RectTransform> alive(goal);
     auto get = [target] { return target->localScale(); };
     auto set = [target](glm::vec3 s) { target->setLocalScale(s); };
     const engine::Ref<ProgressionMenu> self(this);
@@ -193,8 +194,8 @@ void ProgressionMenu::ShowGoal() {
 
 void ProgressionMenu::OnShowStart() {
     Menu::OnShowStart();
-    // The settings banner switches to its version for play here once it exists.
-    if (engine::Text* goal = _links.goalText.get()) goal->transform().setLocalScale(glm::vec3(0.f));
+    if (MenuSettings* settings = MenuSettings::Instance()) settings->SetGameplayVersion();
+    if (engine::RectTransform* goal = _links.goalText.get()) goal->transform().setLocalScale(glm::vec3(0.f));
     if (engine::Object* warning = _links.warning.get()) warning->setActive(false);
     if (engine::Text* shards = _links.shardsCount.get()) shards->setText("0");
     _wonShards = 0;

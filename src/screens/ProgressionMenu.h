@@ -46,7 +46,8 @@ class ProgressionMenu : public BrannicTools::Menus::MenuInstance<ProgressionMenu
         engine::Ref<engine::Image> progressionFill;
         engine::Ref<engine::Image> progressionPreFill;
         engine::Ref<engine::RectTransform> prefillFxPos;
-        engine::Ref<engine::Text> goalText;
+        // The goal banner: scaled as a whole, its text with it.
+        engine::Ref<engine::RectTransform> goalText;
         engine::Ref<engine::Object> warning;
         engine::Ref<CounterBump> shadesBumpAnimationPlayer;
     };

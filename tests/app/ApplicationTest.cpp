@@ -59,11 +59,11 @@ TEST_F(ApplicationTest, HeadlessRunStopsAfterFramesAndAdvancesFixedTime) {
 
 TEST_F(ApplicationTest, ReportExtensionsAreWrittenAtExit) {
     Application application(Headless(2));
-    application.Report().Extend([](engine::JsonObjectWriter& root) { root.write("state", "done"); });
+    application.Report().Extend([](engine::JsonObjectWriter& root) { root.write("probe", "done"); });
     ASSERT_EQ(application.Run(), 0);
     const auto text = engine::TextFile::read(_dir / "report.json");
     ASSERT_TRUE(text);
-    EXPECT_NE(text->find("\"state\":\"done\""), std::string::npos) << *text;
+    EXPECT_NE(text->find("\"probe\":\"done\""), std::string::npos) << *text;
 }
 
 TEST_F(ApplicationTest, MissingAssetsDirFailsTheRun) {

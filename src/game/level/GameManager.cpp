@@ -12,6 +12,7 @@
 #include "save/PlayerSave.h"
 #include "save/SaveMaster.h"
 #include "screens/MenuDefeat.h"
+#include "screens/MenuSettings.h"
 #include "screens/MenuVictory.h"
 #include "screens/ProgressionMenu.h"
 #include "services/analytics/AnalyticsService.h"
@@ -239,7 +240,7 @@ void GameManager::LoseGame() {
 
 void GameManager::HideLevelScreens() {
     if (auto* hud = UI::ProgressionMenu::Instance()) hud->Hide();
-    // The settings banner of play joins these once the home screens exist.
+    if (auto* settings = UI::MenuSettings::Instance()) settings->Hide();
 }
 
 void GameManager::SaveSoundSettings(bool onOff) {

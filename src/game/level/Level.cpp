@@ -20,6 +20,10 @@ void Level::Setup(std::shared_ptr<const Game::LevelData> levelData, bool isFtueL
     _ftueBlobs = std::move(ftueBlobs);
 }
 
+void Level::SetSpawner(PlayerController* spawner) { _spawner = spawner; }
+
+PlayerController* Level::Spawner() const { return _spawner.get(); }
+
 glm::vec3 Level::TargetFtueBlobPosition() const {
     return _ftueBlobs.empty() ? glm::vec3(0.f) : _ftueBlobs.front().position;
 }

@@ -36,8 +36,8 @@ class Level : public BrannicTools::LoaderManager::PrefabContent {
     // The tutorial level starts play at once in the play view, and places its blobs.
     void InitFtue();
     void OnFtueFinished();
-    void SetSpawner(PlayerController* spawner) { _spawner = spawner; }
-    PlayerController* Spawner() const { return _spawner.get(); }
+    void SetSpawner(PlayerController* spawner);
+    PlayerController* Spawner() const;
 
     void OnDestroy() override;
 

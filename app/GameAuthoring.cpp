@@ -1,0 +1,26 @@
+#include "app/GameAuthoring.h"
+
+#include "app/GameSceneAuthoring.h"
+#include "app/HudTemplate.h"
+#include "app/LevelTemplates.h"
+#include "app/ResultScreenTemplates.h"
+#include "app/SmallScreenTemplates.h"
+
+namespace app {
+
+void GameAuthoring::Register(engine::Engine& engine) {
+    GameSceneAuthoring::Register(engine);
+    LevelTemplates::Register(engine);
+    HudTemplate::Register(engine);
+    ResultScreenTemplates::Register(engine);
+    SmallScreenTemplates::Register(engine);
+}
+
+std::vector<std::string> GameAuthoring::ScreenTemplateNames() {
+    std::vector<std::string> names = {HudTemplate::NAME, ResultScreenTemplates::VICTORY,
+                                      ResultScreenTemplates::DEFEAT, SmallScreenTemplates::START,
+                                      SmallScreenTemplates::LEVEL_PROGRESS};
+    return names;
+}
+
+}  // namespace app

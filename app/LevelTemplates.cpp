@@ -1,0 +1,38 @@
+#include "app/LevelTemplates.h"
+
+#include "engine/core/Engine.h"
+#include "game/data/GameDatabase.h"
+#include "game/data/LevelData.h"
+#include "game/level/Level.h"
+
+namespace app {
+
+std::vector<Game::FtueBlob> LevelTemplates::FtueBlobs(int index) {
+    if (index != 0) return {};
+    // A Fire blob waiting under the enemy, a little right of the throwing line's middle: the guided throw goes
+    // up beside it, and the first merge carves the enemy's belly.
+    Game::FtueBlob waiting;
+    waiting.familie = Game::BlobFamily::Fire;
+    waiting.level = 1;
+    waiting.position = {0.35f, -1.1f, 0.f};
+    return {waiting};
+}
+
+void LevelTemplates::Register(engine::Engine& engine) {
+    const Game::GameDatabase* database = engine.services().get<Game::GameDatabase>();
+    if (!database) return;
+    const auto& levels = database->Levels();
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        std::shared_ptr<const Game::LevelData> data = levels[i];
+        const int index = static_cast<int>(i);
+        engine.templates().add(data->Name(), [data, index](engine::Object* parent) {
+            engine::Object* root = engine::Object::create(data->Name(), parent);
+            // Like a saved template: the loader activates it once it has been set up.
+            root->setActive(false);
+            root->addComponent<Game::Level>()->Setup(data, index < kTutorialLevels, FtueBlobs(index));
+            return root;
+        });
+    }
+}
+
+}  // namespace app
