@@ -1,13 +1,12 @@
 #include "game/level/LevelReload.h"
 
-#include "engine/core/Log.h"
+#include "framework/FrameworkSequence.h"
+#include "framework/handlers/HandlerSequenceProvider.h"
 
 namespace Game {
 
 void LevelReload::Start() {
-    // Call site of the reload sequence (HandlerSequenceProvider::GetReloadLevelSequence()->Start()), wired once
-    // the game-flow handlers provide it.
-    engine::Log::error("[GameManager] the reload sequence is not available yet");
+    if (auto sequence = BrannicFramework::HandlerSequenceProvider::GetReloadLevelSequence()) sequence->Start();
 }
 
 }  // namespace Game
