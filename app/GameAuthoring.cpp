@@ -1,6 +1,7 @@
 #include "app/GameAuthoring.h"
 
 #include "app/GameSceneAuthoring.h"
+#include "app/HomeScreenAuthoring.h"
 #include "app/HudTemplate.h"
 #include "app/LevelTemplates.h"
 #include "app/ResultScreenTemplates.h"
@@ -14,12 +15,14 @@ void GameAuthoring::Register(engine::Engine& engine) {
     HudTemplate::Register(engine);
     ResultScreenTemplates::Register(engine);
     SmallScreenTemplates::Register(engine);
+    HomeScreenAuthoring::Register(engine);
 }
 
 std::vector<std::string> GameAuthoring::ScreenTemplateNames() {
     std::vector<std::string> names = {HudTemplate::NAME, ResultScreenTemplates::VICTORY,
                                       ResultScreenTemplates::DEFEAT, SmallScreenTemplates::START,
                                       SmallScreenTemplates::LEVEL_PROGRESS};
+    for (std::string& name : HomeScreenAuthoring::ScreenTemplateNames()) names.push_back(std::move(name));
     return names;
 }
 

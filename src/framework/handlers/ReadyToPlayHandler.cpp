@@ -6,6 +6,8 @@
 #include "input/TouchInputHandler.h"
 #include "save/PlayerSave.h"
 #include "save/SaveMaster.h"
+#include "screens/MainMenu.h"
+#include "screens/MenuSettings.h"
 #include "services/analytics/Events.h"
 
 namespace BrannicFramework {
@@ -29,13 +31,19 @@ void ReadyToPlayHandler::Execute() {
         if (engine::Camera* camera = cameras->Camera()) camera->setEnabled(true);
     }
 
-    // The settings menu (home and settings screens) is shown here in its main-menu layout, and switched to its
-    // gameplay layout for the tutorial levels, once that screen exists.
+    Game::UI::MenuSettings* settings = Game::UI::MenuSettings::Instance();
+    if (settings) {
+        settings->Show();
+        settings->SetMainMenuVersion();
+    }
     using BrannicTools::Core::Save::PlayerSave;
     const PlayerSave* save = BrannicTools::Core::Save::SaveMaster::GetSave<PlayerSave>();
-    if (!save || save->LevelToLoad < FIRST_LEVEL_WITH_HOME) return;
+    if (!save || save->LevelToLoad < FIRST_LEVEL_WITH_HOME) {
+        if (settings) settings->SetGameplayVersion();
+        return;
+    }
 
-    // The main menu (home screen) is shown here once that screen exists.
+    if (Game::UI::MainMenu* home = Game::UI::MainMenu::Instance()) home->Show();
     Game::Utils::Events::InitUserData();
     Game::Utils::Events::SendProgressionStepEvent(Game::Utils::Events::StepTypes::menu);
 }
