@@ -13,6 +13,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
@@ -42,6 +43,10 @@ constexpr float kBackdropDepth = 3.f;
 constexpr float kSquadHeight = -10.2f;
 constexpr float kSquadSpacing = 2.5f;
 constexpr float kSquadAnchorScale = 3.f;
+// Where the home view looks and how much of the world it shows above and below that point.
+constexpr float kHomeViewHeight = -3.9f;
+constexpr float kHomeViewHalfHeight = 11.2f;
+constexpr engine::Color kLabelPill = engine::Color::fromHex(0x1a1438b8);
 
 // The distance at which a perspective view shows the same plane as the flat play view.
 float MatchingDistance(float halfHeight) {
@@ -75,7 +80,10 @@ void BuildCameras(engine::Engine& engine) {
         cameraObject->addComponent<CameraManager>();
     }
     const float play = MatchingDistance(GameSceneAuthoring::kPlayHalfHeight);
-    VirtualCamera("VCam_mainmenu", {0.f, -3.f, -play - 1.5f}, GameSceneAuthoring::kPlayHalfHeight, true);
+    // The home view stands back far enough to frame the enemy above and the squad display (mission caption,
+    // display blobs, their levels) clear of the home screen's tab bar, which covers the bottom eighth.
+    VirtualCamera("VCam_mainmenu", {0.f, kHomeViewHeight, -MatchingDistance(kHomeViewHalfHeight)},
+                  GameSceneAuthoring::kPlayHalfHeight, true);
     VirtualCamera("VCam_inventory", {0.f, kSquadHeight + 1.f, -MatchingDistance(4.5f)}, 4.5f, false);
     VirtualCamera("VCam_gameplay", {0.f, 0.f, -play}, GameSceneAuthoring::kPlayHalfHeight, false);
 }
@@ -98,10 +106,16 @@ struct SquadDisplay {
 
 engine::Text* WorldLabel(const char* name, engine::Object* parent, const std::string& text, float size,
                          glm::vec2 at, glm::vec2 box) {
-    engine::Text* label = engine::UiBuilder::text(name, parent, text, size, engine::Color::white());
+    // On a dark pill, so the caption reads over every backdrop, the pale skies as well as the night.
+    engine::Image* pill = engine::UiBuilder::image(std::string(name) + "Pill", parent, kLabelPill,
+                                                   {box.x * 0.8f, box.y});
+    pill->setCornerRadius(box.y * 0.5f);
+    pill->setRaycastTarget(false);
+    pill->rectTransform()->setAnchoredPosition(at);
+    engine::Text* label = engine::UiBuilder::text(name, &pill->object(), text, size, engine::Color::white());
     label->setFontStyle(engine::FontStyle::Bold);
+    label->setWordWrapping(false);
     label->rectTransform()->setSizeDelta(box);
-    label->rectTransform()->setAnchoredPosition(at);
     return label;
 }
 
