@@ -11,11 +11,15 @@ std::vector<Game::FtueBlob> LevelTemplates::FtueBlobs(int index) {
     if (index != 0) return {};
     // A Fire blob waiting under the enemy, a little right of the throwing line's middle: the guided throw goes
     // up beside it, and the first merge carves the enemy's belly.
-    Game::FtueBlob waiting;
-    waiting.familie = Game::BlobFamily::Fire;
-    waiting.level = 1;
-    waiting.position = {0.35f, -1.1f, 0.f};
-    return {waiting};
+    const auto blob = [](Game::BlobFamily family, glm::vec3 position) {
+        Game::FtueBlob record;
+        record.familie = family;
+        record.level = 1;
+        record.position = position;
+        return record;
+    };
+    return {blob(Game::BlobFamily::Fire, {0.35f, -1.1f, 0.f}), blob(Game::BlobFamily::Water, {-1.6f, -0.4f, 0.f}),
+            blob(Game::BlobFamily::Plant, {1.7f, -0.3f, 0.f})};
 }
 
 void LevelTemplates::Register(engine::Engine& engine) {

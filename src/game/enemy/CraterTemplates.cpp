@@ -16,7 +16,9 @@ namespace Game {
 namespace {
 
 constexpr float kTwoPi = 6.28318530718f;
-constexpr std::array<float, kMaxBlobLevel> kLevelRadius{0.42f, 0.58f, 0.78f};
+// Two merging blobs meet about two blob radii outside the body they rest on, and the crater is centred there:
+// it must reach well past that gap to bite into the body at all.
+constexpr std::array<float, kMaxBlobLevel> kLevelRadius{1.f, 1.25f, 1.5f};
 
 // How each family's explosion bites: overall size, number of outline points, spikes (a second,
 // sharper harmonic) and irregularity.
