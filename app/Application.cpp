@@ -24,6 +24,7 @@
 #include "game/data/ArtGallery.h"
 #include "game/data/ContentValidator.h"
 #include "game/level/GameManager.h"
+#include "screens/HomeScreenReport.h"
 
 #ifndef BLOBSIEGE_VERSION
 #define BLOBSIEGE_VERSION "dev"
@@ -77,6 +78,7 @@ int Application::Run() {
     _report.Extend(BrannicFramework::Startup::WriteReport);
     _report.Extend(BrannicFramework::SequenceReport::Write);
     _report.Extend(Game::GameManager::WriteReport);
+    _report.Extend(Game::UI::HomeScreenReport::Write);
     GameFlowOptions::BeforeBoot(_options);
     GameAuthoring::Register(*_engine);
     FrameworkModules::Register(*_engine, GameAuthoring::ScreenTemplateNames());
