@@ -3,6 +3,7 @@
 #include "camera/CameraManager.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "framework/FrameworkSequence.h"
 #include "input/TouchInputHandler.h"
 #include "save/PlayerSave.h"
 #include "save/SaveMaster.h"
@@ -17,9 +18,7 @@ using BrannicTools::TouchInput::TouchInputHandler;
 void ReadyToPlayHandler::Execute() {
     engine::Log::info("Ready to play");
     if (TouchInputHandler* touch = TouchInputHandler::INSTANCE()) touch->SetActive(true);
-    StopWaiting();
     _isWaiting = true;
-    ++_waiting;
     std::weak_ptr<FrameworkHandler> weak = weak_from_this();
     _firstInput = TouchInputHandler::TOUCH_MANAGER().OnNextDown.add(
         [weak](const BrannicTools::TouchInput::FingerTouch& finger) {
@@ -61,10 +60,16 @@ void ReadyToPlayHandler::OnSequenceInterrupted() {
     StopWaiting();
 }
 
-void ReadyToPlayHandler::StopWaiting() {
-    if (!_isWaiting) return;
-    _isWaiting = false;
-    --_waiting;
+void ReadyToPlayHandler::StopWaiting() { _isWaiting = false; }
+
+bool ReadyToPlayHandler::IsWaitingForFirstInput() {
+    const auto sequence = FrameworkSequence::LastSequence();
+    if (!sequence) return false;
+    for (const auto& handler : sequence->Handlers()) {
+        const auto* ready = dynamic_cast<const ReadyToPlayHandler*>(handler.get());
+        if (ready && ready->IsWaiting()) return true;
+    }
+    return false;
 }
 
 }  // namespace BrannicFramework

@@ -19,8 +19,9 @@ class ReadyToPlayHandler : public FrameworkHandler {
     void Execute() override;
     void OnSequenceInterrupted() override;
 
-    // Whether some ready-to-play step is waiting for the first touch.
-    static bool IsWaitingForFirstInput() { return _waiting > 0; }
+    // Whether a ready-to-play step of the current sequence is waiting for the first touch.
+    static bool IsWaitingForFirstInput();
+    bool IsWaiting() const { return _isWaiting; }
 
   private:
     void FirstInput(const BrannicTools::TouchInput::FingerTouch& finger);
@@ -28,7 +29,6 @@ class ReadyToPlayHandler : public FrameworkHandler {
 
     engine::Connection _firstInput;
     bool _isWaiting = false;
-    static inline int _waiting = 0;
 };
 
 }  // namespace BrannicFramework
