@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/CurrencyTemplates.h"
 #include "app/MainMenuTemplate.h"
 #include "app/MenuSettingsTemplate.h"
 #include "audio/AudioManager.h"
@@ -30,8 +31,8 @@ namespace Game::UI::test {
 
 // One run of the game's home screens as the player meets them: an engine at 540 x 960 with touch input and
 // the event system, the shipped assets, a player save in its own data directory, and a menu manager that
-// knows the home screen, the settings banner and bare stand-ins for the two tutorials. Several runs over the
-// same directory, one after the other, are restarts of the game.
+// knows the home screen, the settings banner, the currency counter and bare stand-ins for the two tutorials.
+// Several runs over the same directory, one after the other, are restarts of the game.
 class HomeScreenRun {
   public:
     static constexpr float kFrame = 1.f / 64.f;
@@ -63,13 +64,15 @@ class HomeScreenRun {
         engine::UiBuilder::eventSystem(engine);
         app::MainMenuTemplate::Register(engine);
         app::MenuSettingsTemplate::Register(engine);
+        app::CurrencyTemplates::Register(engine);
         AddBareMenu<SquadFTUEMenu>("SquadFTUEMenu");
         AddBareMenu<CapsuleUpgradeFTUEMenu>("CapsuleUpgradeFTUEMenu");
         engine::Object* object = engine.createObject("MenuManager");
         object->setActive(false);
         manager = object->addComponent<BrannicTools::Menus::MenuManager>();
         manager->_menusPrefabs = {app::MainMenuTemplate::NAME, app::MenuSettingsTemplate::NAME,
-                                  "SquadFTUEMenu", "CapsuleUpgradeFTUEMenu"};
+                                  app::CurrencyTemplates::CURRENCY_INFO, "SquadFTUEMenu",
+                                  "CapsuleUpgradeFTUEMenu"};
         object->setActive(true);
         frame();
     }
