@@ -40,12 +40,12 @@ constexpr engine::Color kSkyFallback = engine::Color::fromHex(0x1b1f3aff);
 constexpr glm::vec2 kBackdropSize{9.f, 16.f};
 constexpr float kBackdropDepth = 3.f;
 // The squad stands below the playfield, seen from the home view only.
-constexpr float kSquadHeight = -10.2f;
+constexpr float kSquadHeight = -11.f;
 constexpr float kSquadSpacing = 2.5f;
 constexpr float kSquadAnchorScale = 3.f;
 // Where the home view looks and how much of the world it shows above and below that point.
-constexpr float kHomeViewHeight = -3.9f;
-constexpr float kHomeViewHalfHeight = 11.2f;
+constexpr float kHomeViewHeight = -4.3f;
+constexpr float kHomeViewHalfHeight = 11.7f;
 constexpr engine::Color kLabelPill = engine::Color::fromHex(0x1a1438b8);
 
 // The distance at which a perspective view shows the same plane as the flat play view.
