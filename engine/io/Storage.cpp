@@ -30,7 +30,17 @@ fs::path Storage::defaultDataDir() {
 
 Storage::Storage() : Storage(defaultDataDir()) {}
 
-Storage::Storage(fs::path dataDir) : _dataDir(std::move(dataDir)) {}
+namespace {
+// Callers hand back paths they got from resolve(); a relative data directory would be prefixed twice.
+fs::path absoluteOrAsGiven(const fs::path& dir) {
+    if (dir.empty() || dir.is_absolute()) return dir;
+    std::error_code error;
+    fs::path absolute = fs::absolute(dir, error);
+    return error ? dir : absolute;
+}
+}  // namespace
+
+Storage::Storage(fs::path dataDir) : _dataDir(absoluteOrAsGiven(dataDir)) {}
 
 fs::path Storage::resolve(const fs::path& path) const {
     if (path.empty()) return _dataDir;
