@@ -116,6 +116,7 @@ bool Application::RunLoop() {
         if (engine.quitRequested()) break;  // the window was closed
         _platform->SyncScreen();
         if (script) script->apply(frame, touch);
+        if (_frameHook) _frameHook(frame);
         touch.beginFrame();
         engine.frame(static_cast<float>(dt));
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 #include "app/AppOptions.h"
@@ -31,6 +32,11 @@ class Application {
     // For subsystems that add their own keys to the report.
     RunReport& Report() { return _report; }
 
+    // Called every frame with its number, after the scripted input and before the engine's update: tests play
+    // a whole run with touches that answer what is on screen.
+    using FrameHook = std::function<void(int frame)>;
+    void SetFrameHook(FrameHook hook) { _frameHook = std::move(hook); }
+
   private:
     // --check-image: a tool run that opens no window and starts no engine.
     int CheckImage() const;
@@ -44,6 +50,7 @@ class Application {
     std::unique_ptr<PlatformServices> _platform;  // declared after the engine: withdrawn before it dies
     std::unique_ptr<GameContent> _content;        // after the platform: its sounds and data go first
     RunReport _report;
+    FrameHook _frameHook;
 };
 
 }  // namespace app

@@ -9,8 +9,8 @@ namespace app {
 
 std::vector<Game::FtueBlob> LevelTemplates::FtueBlobs(int index) {
     if (index != 0) return {};
-    // A Fire blob waiting under the enemy, a little right of the throwing line's middle: the guided throw goes
-    // up beside it, and the first merge carves the enemy's belly.
+    // A Fire blob under the enemy, a little right of the throwing line's middle, where the guided throw goes:
+    // the first merge carves the enemy's belly. The others pair off around the enemy, families apart.
     const auto blob = [](Game::BlobFamily family, glm::vec3 position) {
         Game::FtueBlob record;
         record.familie = family;
@@ -18,8 +18,9 @@ std::vector<Game::FtueBlob> LevelTemplates::FtueBlobs(int index) {
         record.position = position;
         return record;
     };
-    return {blob(Game::BlobFamily::Fire, {0.35f, -1.1f, 0.f}), blob(Game::BlobFamily::Water, {-1.6f, -0.4f, 0.f}),
-            blob(Game::BlobFamily::Plant, {1.7f, -0.3f, 0.f})};
+    return {blob(Game::BlobFamily::Fire, {0.35f, -1.1f, 0.f}),  blob(Game::BlobFamily::Water, {-1.6f, -0.4f, 0.f}),
+            blob(Game::BlobFamily::Plant, {1.7f, -0.3f, 0.f}),  blob(Game::BlobFamily::Fire, {-2.6f, 1.2f, 0.f}),
+            blob(Game::BlobFamily::Water, {2.7f, 1.4f, 0.f}),   blob(Game::BlobFamily::Plant, {-0.6f, -1.3f, 0.f})};
 }
 
 void LevelTemplates::Register(engine::Engine& engine) {

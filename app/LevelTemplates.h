@@ -11,7 +11,8 @@ namespace app {
 
 // One level template per authored level, named after its data ("Level00"...), as the level sequence loads
 // them. The first kTutorialLevels levels are tutorial levels that start play by themselves; the very first
-// also places a blob for the guided first throw to merge with.
+// also places waiting blobs: one above the throwing line for the guided first throw to merge with, and two of
+// each squad family around the enemy so that the first throws of every family find a partner.
 class LevelTemplates {
   public:
     static constexpr int kTutorialLevels = 3;

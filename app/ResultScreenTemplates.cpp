@@ -44,12 +44,17 @@ engine::Object* BuildFrame(engine::Object& root, BrannicTools::Menus::Body*& bod
 }
 
 engine::Text* Title(engine::Object* card, const std::string& text, engine::Color color) {
-    engine::Text* shadow = S::Label("TitleShadow", card, text, 112.f, engine::Color(0.f, 0.f, 0.f, 0.35f));
-    shadow->rectTransform()->setSizeDelta({kCardSize.x, 150.f});
-    S::Pin(shadow->object(), {0.5f, 1.f}, {6.f, -64.f});
-    engine::Text* title = S::Label("Title", card, text, 112.f, color);
-    title->rectTransform()->setSizeDelta({kCardSize.x, 150.f});
-    S::Pin(title->object(), {0.5f, 1.f}, {0.f, -56.f});
+    engine::Text* title = nullptr;
+    // A soft shadow under the title, both shrinking together when a long title would leave the card.
+    for (const bool shadow : {true, false}) {
+        engine::Text* label = S::Label(shadow ? "TitleShadow" : "Title", card, text, 112.f,
+                                       shadow ? engine::Color(0.f, 0.f, 0.f, 0.35f) : color);
+        label->rectTransform()->setSizeDelta({kCardSize.x - 80.f, 150.f});
+        label->setAutoSize(true);
+        label->setFontSizeRange(60.f, 112.f);
+        S::Pin(label->object(), {0.5f, 1.f}, shadow ? glm::vec2(6.f, -64.f) : glm::vec2(0.f, -56.f));
+        title = label;
+    }
     return title;
 }
 
@@ -174,6 +179,9 @@ engine::Object* ResultScreenTemplates::BuildDefeat(engine::Object* parent) {
     // What the carving had earned, draining away.
     engine::RectTransform* panelRect = engine::UiBuilder::rect("WonShardsPanel", card, {0.f, 40.f}, {620.f, 300.f});
     engine::Object* panelObject = &panelRect->object();
+    engine::Text* caption = S::Label("Caption", panelObject, "Shards left behind", 44.f, S::kSoft, false);
+    caption->rectTransform()->setSizeDelta({620.f, 60.f});
+    S::Pin(caption->object(), {0.5f, 1.f}, {0.f, 10.f});
     engine::Image* shardsRow = S::Panel("ShardsRow", panelObject, {560.f, 120.f}, S::kInk, 60.f);
     S::Pin(shardsRow->object(), {0.5f, 1.f}, {0.f, 0.f});
     engine::Image* shardIcon = S::Icon("ShardIcon", &shardsRow->object(), S::SHARD_ICON, {90.f, 90.f});
@@ -186,6 +194,9 @@ engine::Object* ResultScreenTemplates::BuildDefeat(engine::Object* parent) {
     S::Pin(coinIcon->object(), {0.f, 0.5f}, {28.f, 0.f});
     engine::Text* coins = S::Label("CoinsText", &coinsRow->object(), "0", 70.f, S::kGold);
     coins->rectTransform()->stretchToParent();
+    // The game has no coins yet: the row is there for when it has.
+    coinsRow->object().setActive(false);
+    S::Pin(shardsRow->object(), {0.5f, 0.5f}, {0.f, 20.f});
     auto* shardsFx = Sparkles(&shardIcon->object(), "ShardsFx", S::SHARD_ICON, engine::Color::white(), 8, 10.f);
     auto* coinsFx = Sparkles(&coinIcon->object(), "CoinsFx", S::COIN_ICON, engine::Color::white(), 6, 6.f);
     auto* panel = panelObject->addComponent<Game::UI::WonShardsPanel>();

@@ -35,6 +35,7 @@ class FillBox : public engine::Cloneable<FillBox> {
     FillBox(const FillBox& other) : Cloneable(other) {}
 
     void SetLinks(Links links) { _links = std::move(links); }
+    const Links& GetLinks() const { return _links; }
 
     // Raised when the fill animation ends, with the gauge it reached (1 when full).
     engine::Event<float> OnFillBoxUpdated;

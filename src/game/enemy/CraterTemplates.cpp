@@ -18,7 +18,7 @@ namespace {
 constexpr float kTwoPi = 6.28318530718f;
 // Two merging blobs meet about two blob radii outside the body they rest on, and the crater is centred there:
 // it must reach well past that gap to bite into the body at all.
-constexpr std::array<float, kMaxBlobLevel> kLevelRadius{1.f, 1.25f, 1.5f};
+constexpr std::array<float, kMaxBlobLevel> kLevelRadius{1.1f, 1.35f, 1.6f};
 
 // How each family's explosion bites: overall size, number of outline points, spikes (a second,
 // sharper harmonic) and irregularity.

@@ -1,0 +1,149 @@
+// Whole runs of the real game from a fresh data directory, played by PlayBot through the application's frame
+// hook: the tutorial level won and the next level loaded after the victory screen, and a level lost with the
+// defeat screen replaying it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/input/TouchInput.h"
+#include "engine/io/JsonReader.h"
+#include "engine/io/TextFile.h"
+#include "game/level/GameManager.h"
+#include "game/level/GameScene.h"
+#include "game/level/Level.h"
+#include "save/PlayerSave.h"
+#include "save/SaveMaster.h"
+#include "screens/MenuDefeat.h"
+#include "screens/MenuVictory.h"
+#include "tests/app/PlayBot.h"
+#include "tests/engine/io/TempDir.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::PlayBot;
+
+constexpr int kMaxFrames = 30 * 150;
+
+// What a run went through, as seen from the frame hook.
+struct Journey {
+    bool victoryShown = false;
+    int savedLevelWhenVictoryShown = -1;
+    bool defeatShown = false;
+    int savedLevelWhenDefeatShown = -1;
+    int levelsStarted = 0;  // game managers seen playing
+    std::string lastLevel;  // the level content of the last one
+    int lastLevelToLoad = -1;
+};
+
+class FullFlowTest : public ::testing::Test {
+  protected:
+    AppOptions Options() const {
+        AppOptions options;
+        options.headless = true;
+        options.frames = kMaxFrames;
+        // Half the frames of a played run on a quarter of the pixels, the same game: what is shown and played is
+        // timed in seconds and laid out for the screen's shape.
+        options.fixedDt = 1.0 / 30.0;
+        options.width = 270;
+        options.height = 480;
+        options.dataDir = (_dir.path() / "data").string();
+        options.report = (_dir.path() / "report.json").string();
+        return options;
+    }
+
+    // The level number the player save on disk holds (-1 without a readable file).
+    int SavedLevel() const {
+        const auto text = engine::TextFile::read(_dir.path() / "data" / "player.save");
+        if (!text) return -1;
+        engine::JsonReader reader("player save");
+        int level = -1;
+        if (reader.parse(*text)) reader.root().read("LevelToLoad", level);
+        return level;
+    }
+
+    static std::string CurrentLevelName() {
+        const auto* scene = engine::Engine::current().findObjectOfType<Game::GameScene>();
+        const Game::Level* level = scene ? scene->LevelContent() : nullptr;
+        return level ? level->object().name() : std::string();
+    }
+
+    // Runs the game with the bot until `done` says the journey is over (or the frames run out).
+    Journey Play(PlayBot& bot, const std::function<bool(const Journey&)>& done) {
+        Journey journey;
+        Application application(Options());
+        const Game::GameManager* counted = nullptr;
+        application.SetFrameHook([&](int /*frame*/) {
+            engine::Engine& engine = engine::Engine::current();
+            auto* touch = engine.services().get<engine::TouchInput>();
+            if (!touch) return;
+            const Game::GameManager* rules = Game::GameManager::Instance();
+            if (rules && rules != counted && rules->IsGameStarted()) {
+                counted = rules;
+                ++journey.levelsStarted;
+                journey.lastLevel = CurrentLevelName();
+                journey.lastLevelToLoad = SavedLevel();
+            }
+            const auto* victory = engine.findObjectOfType<Game::UI::MenuVictory>();
+            if (victory && victory->IsShownOrAlmost() && !journey.victoryShown) {
+                journey.victoryShown = true;
+                journey.savedLevelWhenVictoryShown = SavedLevel();
+            }
+            const auto* defeat = engine.findObjectOfType<Game::UI::MenuDefeat>();
+            if (defeat && defeat->IsShownOrAlmost() && !journey.defeatShown) {
+                journey.defeatShown = true;
+                journey.savedLevelWhenDefeatShown = SavedLevel();
+            }
+            if (done(journey)) {
+                engine.requestQuit();
+                return;
+            }
+            bot.Step(engine, *touch);
+        });
+        EXPECT_EQ(application.Run(), 0);
+        return journey;
+    }
+
+    engine::test::TempDir _dir;
+};
+
+TEST_F(FullFlowTest, FreshStartWinsTheTutorialLevelAndGoesOnToTheNextOne) {
+    PlayBot bot(PlayBot::Goal::Win);
+    const Journey journey = Play(bot, [](const Journey& j) { return j.levelsStarted >= 2; });
+
+    EXPECT_TRUE(journey.victoryShown);
+    // The next level is saved before the victory screen shows, so quitting there loses nothing.
+    EXPECT_EQ(journey.savedLevelWhenVictoryShown, 1);
+    EXPECT_FALSE(journey.defeatShown);
+    ASSERT_EQ(journey.levelsStarted, 2) << "the next level never started";
+    EXPECT_EQ(journey.lastLevel, "Level01");
+    EXPECT_EQ(journey.lastLevelToLoad, 1);
+    EXPECT_EQ(bot.Presses(), 1);
+
+    const auto report = engine::TextFile::read(_dir.path() / "report.json");
+    ASSERT_TRUE(report);
+    EXPECT_NE(report->find("\"state\":\"playing\""), std::string::npos) << *report;
+    EXPECT_NE(report->find("\"level_to_load\":1"), std::string::npos) << *report;
+}
+
+TEST_F(FullFlowTest, ThrowingEveryBlobAwayLosesAndReplaysTheSameLevel) {
+    PlayBot bot(PlayBot::Goal::Lose);
+    const Journey journey = Play(bot, [](const Journey& j) { return j.levelsStarted >= 2; });
+
+    EXPECT_TRUE(journey.defeatShown);
+    EXPECT_FALSE(journey.victoryShown);
+    EXPECT_EQ(journey.savedLevelWhenDefeatShown, 0);
+    ASSERT_EQ(journey.levelsStarted, 2) << "the level was not replayed";
+    EXPECT_EQ(journey.lastLevel, "Level00");
+    EXPECT_EQ(journey.lastLevelToLoad, 0);
+    EXPECT_GE(bot.Throws(), 12);
+    EXPECT_EQ(bot.Presses(), 1);
+}
+
+}  // namespace
+}  // namespace app
