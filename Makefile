@@ -32,8 +32,8 @@ run: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j$(NPROC)
 
-# -O1 -g1 halves the compile time of the instrumented build (it has to fit CI beside the Release one)
-# and still gives line numbers in sanitizer reports.
+# -O1 -g1 builds the instrumented tree in about half the time of -O2 -g (it has to fit CI beside the
+# Release build) and still gives line numbers in sanitizer reports.
 sanitize: deps
 	@cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
