@@ -13,7 +13,6 @@
 #include "menus/animations/AnimationPlayer.h"
 #include "menus/animations/AnimationSettingsReader.h"
 #include "menus/transitions/Transition.h"
-#include "screens/CounterBump.h"
 #include "screens/ProgressionMenu.h"
 #include "screens/UiParticles.h"
 
@@ -119,7 +118,9 @@ engine::Object* HudTemplate::Build(engine::Object* parent) {
                                     engine::TextAnchor::MiddleCenter);
     shards->rectTransform()->setSizeDelta({130.f, 80.f});
     S::Pin(shards->object(), {1.f, 0.5f}, {-14.f, 0.f});
-    auto* bump = shards->object().addComponent<UI::CounterBump>();
+    auto* bump = shards->object().addComponent<BrannicTools::Menus::Animations::AnimationPlayer>();
+    bump->AnimationToPlay = BrannicTools::Menus::Animations::AnimationSettingsReader::Load("CounterBump");
+    bump->SetPlayOnEnable(false);
 
     // Blobs left, bottom left under the throwing line.
     engine::Image* blobsPill = S::Panel("BlobsPill", bodyObject, {230.f, 118.f}, S::kPill, 59.f);

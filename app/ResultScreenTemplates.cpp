@@ -11,7 +11,8 @@
 #include "menus/Body.h"
 #include "menus/animations/AutoRotator.h"
 #include "menus/transitions/Transition.h"
-#include "screens/CounterBump.h"
+#include "menus/animations/AnimationPlayer.h"
+#include "menus/animations/AnimationSettingsReader.h"
 #include "screens/FillBox.h"
 #include "screens/MenuDefeat.h"
 #include "screens/MenuVictory.h"
@@ -99,7 +100,9 @@ Game::UI::FillBox* BuildFillBox(engine::Object* card) {
     }
     engine::Image* capsule = S::Icon("Capsule", boxObject, S::CAPSULE_ICON, {170.f, 200.f});
     S::Pin(capsule->object(), {0.5f, 0.f}, {290.f, -20.f});
-    auto* filledAnimation = capsule->object().addComponent<Game::UI::CounterBump>();
+    auto* filledAnimation = capsule->object().addComponent<BrannicTools::Menus::Animations::AnimationPlayer>();
+    filledAnimation->AnimationToPlay = BrannicTools::Menus::Animations::AnimationSettingsReader::Load("CapsuleBeat");
+    filledAnimation->SetPlayOnEnable(false);
 
     auto* shardsFx = Sparkles(&shardIcon->object(), "ShardsFx", S::SHARD_ICON, engine::Color::white(), 10, 0.f);
     auto* filledFx = Sparkles(&capsule->object(), "FilledFx", S::STAR_ICON, engine::Color::white(), 16, 6.f);

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "save/PlayerSave.h"
 #include "save/SaveMaster.h"
-#include "screens/CounterBump.h"
+#include "menus/animations/AnimationPlayer.h"
 #include "screens/UiParticles.h"
 
 namespace Game::UI {
@@ -38,7 +38,7 @@ void FillBox::Init(int shards) {
     if (engine::Text* text = _links.amountText.get()) text->setText("0");
     if (engine::Image* image = _links.fillImage.get()) image->setFillAmount(_currentFillAmount);
     if (UiParticles* fx = _links.filledFx.get()) fx->Stop();
-    if (CounterBump* animation = _links.filledAnimation.get()) animation->Stop();
+    if (auto* animation = _links.filledAnimation.get()) animation->Stop();
 }
 
 void FillBox::UpdateFillAmount(float amount) {
@@ -74,7 +74,7 @@ void FillBox::UpdateFillAmount(float amount) {
                          if (!self) return;
                          if (target >= 1.f) {
                              if (UiParticles* fx = self->_links.filledFx.get()) fx->Play();
-                             if (CounterBump* animation = self->_links.filledAnimation.get()) animation->Play();
+                             if (auto* animation = self->_links.filledAnimation.get()) animation->Play();
                          }
                          self->OnFillBoxUpdated.invoke(target);
                      })

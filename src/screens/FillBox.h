@@ -9,9 +9,12 @@ class Image;
 class Text;
 }  // namespace engine
 
+namespace BrannicTools::Menus::Animations {
+class AnimationPlayer;
+}
+
 namespace Game::UI {
 
-class CounterBump;
 class UiParticles;
 
 // The capsule gauge of the victory screen: every win adds a step, three steps fill it, and a full gauge is
@@ -28,7 +31,7 @@ class FillBox : public engine::Cloneable<FillBox> {
         engine::Ref<engine::Text> amountText;
         engine::Ref<UiParticles> shardsFx;
         engine::Ref<UiParticles> filledFx;
-        engine::Ref<CounterBump> filledAnimation;
+        engine::Ref<BrannicTools::Menus::Animations::AnimationPlayer> filledAnimation;
     };
 
     FillBox() = default;

@@ -14,7 +14,8 @@
 #include "engine/ui/Text.h"
 #include "game/pools/UiParticleEmitter.h"
 #include "game/pools/UiParticlePooler.h"
-#include "screens/CounterBump.h"
+#include "menus/animations/AnimationPlayer.h"
+#include "screens/MenuSettings.h"
 #include "screens/MenuSettings.h"
 #include "screens/UIExtension.h"
 #include "screens/UiParticles.h"
@@ -130,7 +131,7 @@ void ProgressionMenu::PlayParticleAndProgress(glm::vec2 worldPosition, float fil
         .delayedCall(kShardsDelay,
                      [self, fill] {
                          if (!self) return;
-                         if (CounterBump* bump = self->_links.shadesBumpAnimationPlayer.get()) bump->Play();
+                         if (auto* bump = self->_links.shadesBumpAnimationPlayer.get()) bump->Play();
                          self->ShardsTextUpdate(fill);
                      })
         .setUpdate(true)
@@ -145,7 +146,7 @@ void ProgressionMenu::ShardsTextUpdate(float fill) {
     _wonShards = static_cast<int>((1.f - fill) * static_cast<float>(_maxShards));
     _shardsTextTween.kill();
     const engine::Ref<engine::Text> text(_links.shardsCount.get());
-    const engine::Ref<CounterBump> bump(_links.shadesBumpAnimationPlayer.get());
+    const engine::Ref<BrannicTools::Menus::Animations::AnimationPlayer> bump(_links.shadesBumpAnimationPlayer.get());
     const int target = _wonShards;
     _shardsTextTween =
         engine()

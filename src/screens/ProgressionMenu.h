@@ -18,9 +18,11 @@ namespace Game {
 class UiParticlePooler;
 }
 
-namespace Game::UI {
+namespace BrannicTools::Menus::Animations {
+class AnimationPlayer;
+}
 
-class CounterBump;
+namespace Game::UI {
 
 // The in-level HUD: the mission, the blobs left, a two-layer bar of how much of the enemy is left (the leading
 // layer moves first, the front layer follows), a shards counter that grows as the enemy is carved, a warning
@@ -49,7 +51,7 @@ class ProgressionMenu : public BrannicTools::Menus::MenuInstance<ProgressionMenu
         // The goal banner: scaled as a whole, its text with it.
         engine::Ref<engine::RectTransform> goalText;
         engine::Ref<engine::Object> warning;
-        engine::Ref<CounterBump> shadesBumpAnimationPlayer;
+        engine::Ref<BrannicTools::Menus::Animations::AnimationPlayer> shadesBumpAnimationPlayer;
     };
     void SetLinks(Links links) { _links = std::move(links); }
     const Links& GetLinks() const { return _links; }

@@ -13,6 +13,7 @@
 #include "save/SaveMaster.h"
 #include "screens/MenuDefeat.h"
 #include "screens/MenuSettings.h"
+#include "screens/MenuSettings.h"
 #include "screens/MenuVictory.h"
 #include "screens/ProgressionMenu.h"
 #include "services/analytics/AnalyticsService.h"
