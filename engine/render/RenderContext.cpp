@@ -8,6 +8,7 @@
 
 #include "engine/render/CameraView.h"
 #include "engine/render/FontCache.h"
+#include "engine/render/SoftwareTriangleSplitter.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 
@@ -25,7 +26,9 @@ bool usable(const glm::vec2& p) {
 
 // SDL refuses a whole draw when one texture coordinate leaves [0, 1], and computed meshes (a carved body)
 // miss the edge by a rounding error now and then: those are brought back in rather than losing the draw.
-float uvInRange(float c) { return std::isfinite(c) ? std::clamp(c, 0.f, 1.f) : 0.f; }
+float uvInRange(float c) {
+    return std::isfinite(c) ? std::clamp(c, 0.f, 1.f) : 0.f;
+}
 
 SDL_Vertex toSdl(const Vertex2D& v) {
     return {{v.position.x, v.position.y},
@@ -86,7 +89,11 @@ RenderContext::RenderContext(SDL_Renderer* renderer, TextureCache* textures, Fon
       fonts_(fonts),
       width_(std::max(width, 1)),
       height_(std::max(height, 1)),
-      scratch_(std::make_unique<Scratch>()) {}
+      scratch_(std::make_unique<Scratch>()) {
+    SDL_RendererInfo info{};
+    software_ =
+        renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 RenderContext::~RenderContext() {
     if (renderer_ && !clips_.empty()) SDL_RenderSetClipRect(renderer_, nullptr);
@@ -140,6 +147,8 @@ void RenderContext::drawTriangles(const Texture* texture, std::span<const Vertex
             s.indices.insert(s.indices.end(), {base, base + k, base + k + 1});
     }
     if (s.indices.empty()) return;
+    if (software_ && texture)
+        SoftwareTriangleSplitter::split(s.vertices, s.indices, std::max(texture->width(), texture->height()));
     if (SDL_RenderGeometry(renderer_, sdlTexture, s.vertices.data(), static_cast<int>(s.vertices.size()),
                            s.indices.data(), static_cast<int>(s.indices.size())) == 0) {
         ++drawCalls_;

@@ -90,6 +90,8 @@ class RenderContext {
     FontCache* fonts_;
     int width_;
     int height_;
+    // SDL's software rasteriser needs large textured triangles cut up (see SoftwareTriangleSplitter).
+    bool software_ = false;
     std::vector<Rect> clips_;
     std::vector<Vertex2D> projected_;
     std::unique_ptr<Scratch> scratch_;

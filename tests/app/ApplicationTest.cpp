@@ -92,5 +92,19 @@ TEST(ApplicationExitCodeTest, ExecutableExitCodes) {
     }
 }
 
+// A tall phone screen through splash and loading into play: the large rounded glow of the loading
+// screen used to crash SDL's software rasteriser at this size.
+TEST(ApplicationExitCodeTest, TallPhoneScreenRunsThroughLoadingHeadless) {
+    const fs::path data = fs::temp_directory_path() / ("blobsiege-tall-" + std::to_string(::getpid()));
+    std::string command = BLOBSIEGE_EXE;
+    command.append(" --headless --frames 200 --width 1080 --height 2340 --no-analytics --data-dir ")
+        .append(data.string())
+        .append(" >/dev/null 2>&1");
+    const int status = std::system(command.c_str());
+    fs::remove_all(data);
+    ASSERT_TRUE(WIFEXITED(status)) << "the run was killed by a signal";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
 }  // namespace
 }  // namespace app
