@@ -57,6 +57,10 @@ void AudioManager::Initialize() {
             _channels.push_back(std::make_shared<AudioChannel>(item.Id, item.Tag, item.StartVolume));
         }
     }
+    // Sound may have been switched off before the channels were (re)built: the new ones keep it off, so a
+    // rebuilt set never plays a note the player has silenced.
+    if (_isMuted)
+        for (const auto& channel : _channels) channel->Mute(true);
 }
 
 void AudioManager::SetLibrary(std::shared_ptr<const AudioLibrary> library) { _library = std::move(library); }

@@ -74,6 +74,16 @@ TEST(AudioManagerMute, TagSwitchCannotUnmuteWhatMuteAllMuted) {
     EXPECT_TRUE(music->IsPlaying());  // muting silences, it never stops
 }
 
+TEST(AudioManagerMute, ChannelsRebuiltWhileMutedStaySilent) {
+    AudioTestScene scene;
+    AudioManager::MuteAll(true);
+    AudioManager::Initialize();
+    EXPECT_TRUE(AudioManager::IsMuted());
+    for (const auto& channel : AudioManager::GetChannelsByTag(Tags::Music)) EXPECT_TRUE(channel->IsMuted());
+    EXPECT_TRUE(sourceMuted(AudioManager::Play(AudioTestScene::sound("SFX"))));
+    EXPECT_FLOAT_EQ(scene.device.history().back().volume, 0.0f);
+}
+
 TEST(AudioManagerMute, ByTagMutesEveryChannelOfThatTagAndNewSoundsStartMuted) {
     AudioTestScene scene;
     AudioObject* music = AudioManager::Play(AudioTestScene::sound("MUSIC"));
