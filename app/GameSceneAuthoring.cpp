@@ -41,7 +41,8 @@ constexpr glm::vec2 kBackdropSize{9.f, 16.f};
 constexpr float kBackdropDepth = 3.f;
 // The squad stands below the playfield, seen from the home view only.
 constexpr float kSquadHeight = -11.f;
-constexpr float kSquadSpacing = 2.5f;
+constexpr float kSquadSpacing = 2.2f;
+constexpr float kSquadViewHalfHeight = 6.f;
 constexpr float kSquadAnchorScale = 3.f;
 // Where the home view looks and how much of the world it shows above and below that point.
 constexpr float kHomeViewHeight = -4.3f;
@@ -84,7 +85,10 @@ void BuildCameras(engine::Engine& engine) {
     // display blobs, their levels) clear of the home screen's tab bar, which covers the bottom eighth.
     VirtualCamera("VCam_mainmenu", {0.f, kHomeViewHeight, -MatchingDistance(kHomeViewHalfHeight)},
                   GameSceneAuthoring::kPlayHalfHeight, true);
-    VirtualCamera("VCam_inventory", {0.f, kSquadHeight + 1.f, -MatchingDistance(4.5f)}, 4.5f, false);
+    // The squad view frames the three display blobs with their levels from edge to edge, and stays below the
+    // thrower's waiting blob.
+    VirtualCamera("VCam_inventory", {0.f, kSquadHeight - 1.4f, -MatchingDistance(kSquadViewHalfHeight)},
+                  kSquadViewHalfHeight, false);
     VirtualCamera("VCam_gameplay", {0.f, 0.f, -play}, GameSceneAuthoring::kPlayHalfHeight, false);
 }
 
@@ -138,7 +142,7 @@ SquadDisplay BuildSquadDisplay() {
         anchor->transform().setLocalScale(glm::vec3(kSquadAnchorScale));
         display.anchors[k] = anchor;
         display.levels[k] = WorldLabel(("Blob" + std::to_string(k + 1) + "LevelText").c_str(), root, "Level 1",
-                                       46.f, {x * 100.f, -130.f}, {260.f, 70.f});
+                                       46.f, {x * 100.f, -130.f}, {236.f, 70.f});
     }
     return display;
 }
