@@ -202,7 +202,7 @@ engine::Object* FrameworkModules::SplashScreen(engine::Object* parent) {
     Backdrop(picture, kGold);
     Glow(picture, Color::fromHex(0xffffff90), 1200.f, {0.f, 120.f});
     BlobRow(picture, 220.f, 200.f);
-    Title(picture, "BLOBSIEGE", 150.f, kInk, {0.f, -60.f});
+    Title(picture, "BLOBSIEGE", 128.f, kInk, {0.f, -60.f});  // clear of the edges on the tallest phones
     Title(picture, "a one-finger siege", 50.f, Color::fromHex(0x1a1438b0), {0.f, -170.f})
         ->setFontStyle(engine::FontStyle::Regular);
     picture->setActive(false);
