@@ -145,8 +145,11 @@ engine::Object* HudTemplate::Build(engine::Object* parent) {
     goalInner->rectTransform()->stretchToParent();
     goalInner->rectTransform()->setOffsetMin({10.f, 10.f});
     goalInner->rectTransform()->setOffsetMax({-10.f, -10.f});
-    engine::Text* goalText = S::Label("GoalText", &goal->object(), "Carve the monster away!", 58.f);
+    engine::Text* goalText = S::Label("GoalText", &goal->object(), "Carve the monster away!", 52.f);
     goalText->rectTransform()->stretchToParent();
+    // Room on both sides, so the words never touch the banner's rim.
+    goalText->rectTransform()->setOffsetMin({36.f, 10.f});
+    goalText->rectTransform()->setOffsetMax({-36.f, -10.f});
 
     // The shard bursts, drawn over everything else of the HUD.
     engine::Object* effects = &engine::UiBuilder::stretched("Effects", bodyObject)->object();
