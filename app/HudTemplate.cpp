@@ -21,7 +21,9 @@ namespace {
 
 using S = ScreenStyle;
 
-constexpr float kBarWidth = 620.f;
+// The top row (enemy badge, bar, shards) spans 860 units, centred: clear of the edges on the narrowest
+// canvas, the 946 units of the tallest phones.
+constexpr float kBarWidth = 576.f;
 constexpr float kBarHeight = 58.f;
 constexpr float kTopMargin = 56.f;
 constexpr int kShardBursts = 6;
@@ -66,7 +68,7 @@ EnemyBar BuildEnemyBar(engine::Object* top) {
     EnemyBar bar;
     engine::Image* frame = S::Panel("EnemyBarFrame", top, {kBarWidth + 20.f, kBarHeight + 20.f}, S::kPill,
                                     (kBarHeight + 20.f) * 0.5f);
-    S::Pin(frame->object(), {0.5f, 1.f}, {-110.f, -118.f});
+    S::Pin(frame->object(), {0.5f, 1.f}, {-92.f, -118.f});
     engine::Image* track = S::Panel("EnemyBar", &frame->object(), {kBarWidth, kBarHeight},
                                     engine::Color::fromHex(0x0b0820ff), kBarHeight * 0.5f);
     bar.fill = S::Panel("ProgressionFill", &track->object(), {0.f, 0.f}, engine::Color::fromHex(0xfff1c2ff),
@@ -111,13 +113,16 @@ engine::Object* HudTemplate::Build(engine::Object* parent) {
 
     // Shards won so far, right of the bar.
     engine::Image* shardsPill = S::Panel("ShardsPill", &top->object(), {210.f, 96.f}, S::kPill, 48.f);
-    S::Pin(shardsPill->object(), {0.5f, 1.f}, {330.f, -110.f});
+    S::Pin(shardsPill->object(), {0.5f, 1.f}, {325.f, -110.f});
     engine::Image* shardIcon = S::Icon("ShardIcon", &shardsPill->object(), S::SHARD_ICON, {78.f, 78.f});
     S::Pin(shardIcon->object(), {0.f, 0.5f}, {10.f, 0.f});
     engine::Text* shards = S::Label("ShardsCount", &shardsPill->object(), "0", 52.f, S::kShard, true,
                                     engine::TextAnchor::MiddleCenter);
-    shards->rectTransform()->setSizeDelta({130.f, 80.f});
-    S::Pin(shards->object(), {1.f, 0.5f}, {-14.f, 0.f});
+    // Beside the icon, never under it: a long count shrinks rather than spill over the icon or the rim.
+    shards->rectTransform()->setSizeDelta({106.f, 80.f});
+    S::Pin(shards->object(), {1.f, 0.5f}, {-16.f, 0.f});
+    shards->setAutoSize(true);
+    shards->setFontSizeRange(30.f, 52.f);
     auto* bump = shards->object().addComponent<BrannicTools::Menus::Animations::AnimationPlayer>();
     bump->AnimationToPlay = BrannicTools::Menus::Animations::AnimationSettingsReader::Load("CounterBump");
     bump->SetPlayOnEnable(false);
