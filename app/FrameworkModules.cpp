@@ -131,7 +131,7 @@ engine::Object* FrameworkModules::LoadingScreen(engine::Object* parent) {
     Backdrop(root, kNight);
     Glow(root, kPurpleGlow, 1300.f, {-180.f, 420.f});
     Glow(root, kPinkGlow, 900.f, {300.f, -260.f});
-    Title(root, "BLOBSIEGE", 136.f, kGold, {0.f, 420.f});
+    Title(root, "BLOBSIEGE", 128.f, kGold, {0.f, 420.f});  // the splash title's size, clear of the edges
     Title(root, "Merge. Carve. Conquer.", 52.f, kSoft, {0.f, 300.f})->setFontStyle(engine::FontStyle::Regular);
     BlobRow(root, 20.f, 170.f);
 
