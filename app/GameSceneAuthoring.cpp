@@ -1,5 +1,6 @@
 #include "app/GameSceneAuthoring.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -43,9 +44,18 @@ constexpr float kBackdropDepth = 3.f;
 constexpr float kSquadHeight = -11.f;
 constexpr float kSquadSpacing = 2.2f;
 constexpr float kSquadViewHalfHeight = 6.f;
+// The squad view's top edge, just below the thrower's waiting blob.
+constexpr float kSquadViewTop = kSquadHeight - 1.4f + kSquadViewHalfHeight;
+// Half the width the squad view must show: the outer level pills (and the mission caption) with a margin.
+constexpr float kSquadRowHalfWidth = 3.5f;
 constexpr float kSquadAnchorScale = 3.f;
-// Where the home view looks and how much of the world it shows above and below that point.
-constexpr float kHomeViewHeight = -4.3f;
+// The level pills: wide enough for a two-digit level with room on both sides, a little apart from each other.
+constexpr glm::vec2 kLevelPill{200.f, 70.f};
+constexpr glm::vec2 kMissionPill{560.f, 100.f};
+constexpr float kPillPadding = 18.f;
+// Where the home view looks and how much of the world it shows above and below that point: the level pills
+// stay clear of the play pill raised over the tab bar, on the squat tablet screens too.
+constexpr float kHomeViewHeight = -4.9f;
 constexpr float kHomeViewHalfHeight = 11.7f;
 constexpr engine::Color kLabelPill = engine::Color::fromHex(0x1a1438b8);
 
@@ -85,10 +95,13 @@ void BuildCameras(engine::Engine& engine) {
     // display blobs, their levels) clear of the home screen's tab bar, which covers the bottom eighth.
     VirtualCamera("VCam_mainmenu", {0.f, kHomeViewHeight, -MatchingDistance(kHomeViewHalfHeight)},
                   GameSceneAuthoring::kPlayHalfHeight, true);
-    // The squad view frames the three display blobs with their levels from edge to edge, and stays below the
-    // thrower's waiting blob.
-    VirtualCamera("VCam_inventory", {0.f, kSquadHeight - 1.4f, -MatchingDistance(kSquadViewHalfHeight)},
-                  kSquadViewHalfHeight, false);
+    // The squad view frames the three display blobs with their levels whole, and stays below the thrower's
+    // waiting blob. A perspective view keeps its height whatever the screen's shape, so on a screen narrower
+    // than 9:16 it stands further back (its top edge kept) until the row fits across.
+    const float aspect = engine.screen().aspect() > 0.f ? engine.screen().aspect() : 9.f / 16.f;
+    const float squadHalfHeight = std::max(kSquadViewHalfHeight, kSquadRowHalfWidth / aspect);
+    VirtualCamera("VCam_inventory", {0.f, kSquadViewTop - squadHalfHeight, -MatchingDistance(squadHalfHeight)},
+                  squadHalfHeight, false);
     VirtualCamera("VCam_gameplay", {0.f, 0.f, -play}, GameSceneAuthoring::kPlayHalfHeight, false);
 }
 
@@ -109,17 +122,19 @@ struct SquadDisplay {
 };
 
 engine::Text* WorldLabel(const char* name, engine::Object* parent, const std::string& text, float size,
-                         glm::vec2 at, glm::vec2 box) {
+                         glm::vec2 at, glm::vec2 pillSize) {
     // On a dark pill, so the caption reads over every backdrop, the pale skies as well as the night.
-    engine::Image* pill = engine::UiBuilder::image(std::string(name) + "Pill", parent, kLabelPill,
-                                                   {box.x * 0.8f, box.y});
-    pill->setCornerRadius(box.y * 0.5f);
+    engine::Image* pill = engine::UiBuilder::image(std::string(name) + "Pill", parent, kLabelPill, pillSize);
+    pill->setCornerRadius(pillSize.y * 0.5f);
     pill->setRaycastTarget(false);
     pill->rectTransform()->setAnchoredPosition(at);
     engine::Text* label = engine::UiBuilder::text(name, &pill->object(), text, size, engine::Color::white());
     label->setFontStyle(engine::FontStyle::Bold);
     label->setWordWrapping(false);
-    label->rectTransform()->setSizeDelta(box);
+    // Clear of the pill's rim: a longer text (a higher level) shrinks rather than touch it.
+    label->rectTransform()->setSizeDelta({pillSize.x - 2.f * kPillPadding, pillSize.y});
+    label->setAutoSize(true);
+    label->setFontSizeRange(size * 0.6f, size);
     return label;
 }
 
@@ -134,15 +149,17 @@ SquadDisplay BuildSquadDisplay() {
     canvas->object().transform().setLocalScale(glm::vec3(0.01f));
     canvas->object().getComponent<engine::RectTransform>()->setSizeDelta({900.f, 500.f});
     engine::Object* root = &canvas->object();
-    display.mission = WorldLabel("MissionText", root, "Mission 1", 80.f, {0.f, 190.f}, {900.f, 110.f});
+    // Caption, blobs and levels packed close, so that the squad view's top buttons stay clear of the caption
+    // and the home screen's play pill clear of the levels.
+    display.mission = WorldLabel("MissionText", root, "Mission 1", 76.f, {0.f, 135.f}, kMissionPill);
     for (int k = 0; k < Game::GameScene::kSlots; ++k) {
         const float x = (static_cast<float>(k) - 1.f) * kSquadSpacing;
         engine::Object* anchor = engine::Object::create("BlobPos" + std::to_string(k + 1), squad);
-        anchor->transform().setLocalPosition({x, 0.2f, 0.f});
+        anchor->transform().setLocalPosition({x, 0.f, 0.f});
         anchor->transform().setLocalScale(glm::vec3(kSquadAnchorScale));
         display.anchors[k] = anchor;
         display.levels[k] = WorldLabel(("Blob" + std::to_string(k + 1) + "LevelText").c_str(), root, "Level 1",
-                                       46.f, {x * 100.f, -130.f}, {236.f, 70.f});
+                                       40.f, {x * 100.f, -120.f}, kLevelPill);
     }
     return display;
 }
