@@ -41,6 +41,10 @@ engine::Object* BuildFrame(engine::Object& root, BrannicTools::Menus::Body*& bod
     S::Pin(card->object(), {0.5f, 0.5f}, {0.f, 0.f});
     engine::Image* header = S::Panel("Header", &card->object(), {kCardSize.x, 260.f}, S::kCardEdge, 62.f);
     S::Pin(header->object(), {0.5f, 1.f}, {0.f, 0.f});
+    // Square lower corners: the header meets the card's body along a straight line, not with two notches.
+    engine::Image* base = S::Panel("HeaderBase", &header->object(), {0.f, 0.f}, S::kCardEdge, 0.f);
+    base->rectTransform()->setAnchors({0.f, 0.f}, {1.f, 0.5f});
+    base->rectTransform()->setSizeDelta({0.f, 0.f});
     return &card->object();
 }
 
@@ -50,7 +54,7 @@ engine::Text* Title(engine::Object* card, const std::string& text, engine::Color
     for (const bool shadow : {true, false}) {
         engine::Text* label = S::Label(shadow ? "TitleShadow" : "Title", card, text, 112.f,
                                        shadow ? engine::Color(0.f, 0.f, 0.f, 0.35f) : color);
-        label->rectTransform()->setSizeDelta({kCardSize.x - 80.f, 150.f});
+        label->rectTransform()->setSizeDelta({kCardSize.x - 140.f, 150.f});
         label->setAutoSize(true);
         label->setFontSizeRange(60.f, 112.f);
         S::Pin(label->object(), {0.5f, 1.f}, shadow ? glm::vec2(6.f, -64.f) : glm::vec2(0.f, -56.f));

@@ -71,7 +71,11 @@ engine::Button* ScreenStyle::PillButton(const std::string& name, engine::Object*
     if (auto* text = root.findChild("Text") ? root.findChild("Text")->getComponent<engine::Text>() : nullptr) {
         text->setFontStyle(engine::FontStyle::Bold);
         text->setFontSize(size.y * 0.38f);
-        text->rectTransform()->setOffsetMin({0.f, 14.f});
+        // Clear of the rounded ends: a long label shrinks a little rather than run into the rim.
+        text->rectTransform()->setOffsetMin({radius, 14.f});
+        text->rectTransform()->setOffsetMax({-radius, 0.f});
+        text->setAutoSize(true);
+        text->setFontSizeRange(size.y * 0.28f, size.y * 0.38f);
         text->transform().setAsLastSibling();
     }
     auto* feedback = root.addComponent<BrannicTools::Menus::Utils::MenuButton>();
