@@ -200,23 +200,24 @@ void BuildBadge(engine::Object* tab, Game::UI::TabButton& button) {
 
 // A small pill at the top left: the capsule, a bar of the capsule gauge and how many wins it holds.
 engine::Object* BuildCapsuleChip(engine::Object* body) {
-    engine::Image* pill = S::Panel("CapsuleGauge", body, {300.f, 104.f}, S::kPill, 52.f);
+    engine::Image* pill = S::Panel("CapsuleGauge", body, {320.f, 104.f}, S::kPill, 52.f);
     S::Pin(pill->object(), {0.f, 1.f}, {36.f, -56.f});
     engine::Image* icon = S::Icon("Icon", &pill->object(), "art/ui/IconCapsule.svg", {96.f, 96.f});
     S::Pin(icon->object(), {0.f, 0.5f}, {6.f, 0.f});
     icon->rectTransform()->setPivot({0.5f, 0.5f});
     icon->rectTransform()->setAnchoredPosition({54.f, 0.f});
     engine::Image* track =
-        S::Panel("Track", &pill->object(), {170.f, 30.f}, engine::Color::fromHex(0x0b0820ff), 15.f);
-    S::Pin(track->object(), {1.f, 0.5f}, {-22.f, -20.f});
+        S::Panel("Track", &pill->object(), {160.f, 30.f}, engine::Color::fromHex(0x0b0820ff), 15.f);
+    // Clear of the pill's round end, on the right as the icon is on the left.
+    S::Pin(track->object(), {1.f, 0.5f}, {-36.f, -20.f});
     engine::Image* fill = S::Panel("Fill", &track->object(), {0.f, 0.f}, S::kPink, 15.f);
     fill->rectTransform()->stretchToParent();
     fill->setType(engine::Image::Type::Filled);
     fill->setFillMethod(engine::Image::FillMethod::Horizontal);
     fill->setFillOrigin(engine::Image::OriginHorizontal::Left);
     engine::Text* count = S::Label("Count", &pill->object(), "0/3", 40.f, S::kSoft);
-    count->rectTransform()->setSizeDelta({170.f, 50.f});
-    S::Pin(count->object(), {1.f, 0.5f}, {-22.f, 18.f});
+    count->rectTransform()->setSizeDelta({160.f, 50.f});
+    S::Pin(count->object(), {1.f, 0.5f}, {-36.f, 18.f});
     auto* gauge = pill->object().addComponent<Game::UI::CapsuleGauge>();
     gauge->_fill = fill;
     gauge->_countText = count;
