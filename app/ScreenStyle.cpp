@@ -74,6 +74,7 @@ engine::Button* ScreenStyle::PillButton(const std::string& name, engine::Object*
         // Clear of the rounded ends: a long label shrinks a little rather than run into the rim.
         text->rectTransform()->setOffsetMin({radius, 14.f});
         text->rectTransform()->setOffsetMax({-radius, 0.f});
+        text->setWordWrapping(false);
         text->setAutoSize(true);
         text->setFontSizeRange(size.y * 0.28f, size.y * 0.38f);
         text->transform().setAsLastSibling();
