@@ -2,7 +2,10 @@
 // A player for whole runs, one frame at a time: it aims the way a person does, sliding the finger along the
 // throwing line while watching where the dotted path ends and letting go where it ends on a waiting blob of
 // the same family and level (or, with nothing to merge with, over that family's own part of the enemy), and
-// it presses the result screens' buttons once they show. Asked to lose, it lands every blob as far as it can
+// it presses the result screens' buttons once they show. Like a person it watches where the waiting blobs are
+// now, not where they were when the finger went down (a turning enemy carries them along during the slide),
+// aims ahead of them by as far as the enemy turns while the blob flies, and lets go as soon as the path ends
+// on one. Asked to lose, it lands every blob as far as it can
 // from the blobs it would merge with. Its touches go through the touch input like a finger's.
 #include <algorithm>
 #include <cmath>
@@ -18,6 +21,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/blob/Blob.h"
+#include "game/enemy/EnemyController.h"
+#include "game/enemy/EnemyRotationController.h"
 #include "game/data/BlobData.h"
 #include "game/level/GameManager.h"
 #include "game/player/PlayerController.h"
@@ -41,6 +46,9 @@ class PlayBot {
     static constexpr int kPause = 24;
     // Frames of play before the first throw of a level.
     static constexpr int kSettle = 45;
+    // A path ending this close to a waiting blob's centre ends on it: the two touch.
+    static constexpr float kOnTarget = 0.45f;
+    static constexpr float kPi = 3.14159265f;
 
     explicit PlayBot(Goal goal) : _goal(goal) {}
 
@@ -49,6 +57,7 @@ class PlayBot {
         ++_frame;
         if (PressShownButton(engine, touch)) return;
         Game::GameManager* rules = Game::GameManager::Instance();
+        WatchEnemy(engine, rules);
         Game::PlayerController* thrower = rules ? rules->Spawner() : nullptr;
         if (_gesture) {
             Continue(engine, touch, thrower);
@@ -75,10 +84,34 @@ class PlayBot {
         float best = 0.f;
         float bestScore = 1e9f;
         int release = -1;          // frames until the finger lifts, once decided
-        std::vector<glm::vec2> targets;
+        std::vector<engine::Ref<Game::Blob>> targets;
         float zone = 0.f;
         bool lose = false;
     };
+
+    // How fast the enemy turns, read off its rotation frame by frame, and the point it turns about.
+    void WatchEnemy(engine::Engine& engine, const Game::GameManager* rules) {
+        Game::EnemyController* enemy = rules ? rules->Enemy() : nullptr;
+        const auto* turner = enemy ? enemy->object().getComponentInChildren<Game::EnemyRotationController>() : nullptr;
+        if (!turner) {
+            _watching = false;
+            _turnRate = 0.f;
+            return;
+        }
+        const engine::Transform& transform = turner->transform();
+        const glm::vec3 axis = transform.rotation() * glm::vec3(1.f, 0.f, 0.f);
+        const float angle = std::atan2(axis.y, axis.x);
+        const float dt = engine.time().deltaTime();
+        if (_watching && dt > 0.f) {
+            float turn = angle - _enemyAngle;
+            if (turn > kPi) turn -= 2.f * kPi;
+            if (turn < -kPi) turn += 2.f * kPi;
+            _turnRate = turn / dt;
+        }
+        _watching = true;
+        _enemyAngle = angle;
+        _pivot = glm::vec2(transform.position());
+    }
 
     static glm::vec2 ScreenOf(const engine::Engine& engine, float worldX) {
         const engine::Camera* camera = engine::Camera::main(engine);
@@ -100,7 +133,7 @@ class PlayBot {
                 if (blob == current || !blob->IsAttracted() || blob->IsMerged()) continue;
                 if (blob->BlobData()->Family() == current->BlobData()->Family() &&
                     blob->BlobData()->Level() == current->BlobData()->Level())
-                    g.targets.push_back(glm::vec2(blob->transform().position()));
+                    g.targets.emplace_back(blob);
             }
             // Each squad family keeps to its own part of the enemy, so that its blobs meet.
             const auto& families = thrower.Families();
@@ -128,7 +161,8 @@ class PlayBot {
             return;
         }
         if (g.wait > 0 && --g.wait > 0) return;
-        if (g.wait == 0 && g.next > 0) Score(g);
+        if (g.wait == 0 && g.next > 0) Score(engine, g);
+        if (g.release >= 0) return;
         if (g.next < g.sweep.size() && thrower) {
             g.tried = g.sweep[g.next++];
             touch.injectMove(0, ScreenOf(engine, g.tried));
@@ -139,20 +173,36 @@ class PlayBot {
     }
 
     // How good a release at `tried` is: its path's end near a waiting blob, or near the family's part.
-    static void Score(Gesture& g) {
+    void Score(engine::Engine& engine, Gesture& g) const {
         const Game::PredictionManager* prediction = Game::PredictionManager::Instance();
         const engine::LineRenderer* line = prediction ? prediction->Line() : nullptr;
         if (!line || line->positions().empty()) return;
         const glm::vec2 end(line->positions().back());
+        // The path has a point per physics step of the flight; the finger lifts a few frames from now.
+        const float flight = static_cast<float>(line->positions().size()) * engine.time().fixedDeltaTime() +
+                             3.f * engine.time().deltaTime();
+        const float lead = _turnRate * flight;
+        const float c = std::cos(lead), s = std::sin(lead);
+        const auto ahead = [&](glm::vec2 p) {
+            const glm::vec2 d = p - _pivot;
+            return _pivot + glm::vec2(c * d.x - s * d.y, s * d.x + c * d.y);
+        };
         float nearest = 1e9f;
-        for (const glm::vec2& target : g.targets) nearest = std::min(nearest, glm::length(end - target));
+        bool anyTarget = false;
+        for (const engine::Ref<Game::Blob>& target : g.targets) {
+            const Game::Blob* blob = target.get();
+            if (!blob || !blob->object().activeInHierarchy() || blob->IsMerged()) continue;
+            anyTarget = true;
+            nearest = std::min(nearest, glm::length(end - ahead(glm::vec2(blob->transform().position()))));
+        }
         // Winning lands on a blob it merges with (else on its family's part); losing lands as far from one
         // as it can, so that nothing merges and the enemy stands.
-        const float score = g.lose ? -nearest : g.targets.empty() ? std::abs(g.tried - g.zone) + 10.f : nearest;
+        const float score = g.lose ? -nearest : !anyTarget ? std::abs(g.tried - g.zone) + 10.f : nearest;
         if (score < g.bestScore) {
             g.bestScore = score;
             g.best = g.tried;
         }
+        if (!g.lose && anyTarget && nearest <= kOnTarget) g.release = 2;
     }
 
     // Taps the victory screen's button (next level or capsule) or the defeat screen's, once shown.
@@ -193,6 +243,10 @@ class PlayBot {
     int _presses = 0;
     int _buttonFrames = 0;
     int _playingFor = 0;
+    bool _watching = false;
+    float _enemyAngle = 0.f;
+    float _turnRate = 0.f;  // radians a second, counter-clockwise
+    glm::vec2 _pivot{0.f};
 };
 
 }  // namespace app::testing

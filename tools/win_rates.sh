@@ -1,0 +1,21 @@
+#!/bin/sh
+# Plays levels headless with the test bot and prints one line per level: win rate, blobs left at the wins,
+# how much of the enemy stood at the losses, and whether throwing every blob away still loses.
+#   tools/win_rates.sh BUILD_DIR [FIRST [LAST]]     (levels 0..12 unless given)
+# BLOBSIEGE_WINRATE_SEEDS (default 8) and BLOBSIEGE_WINRATE_LOSE_SEEDS (default 2) set the runs per level;
+# BLOBSIEGE_WINRATE_JOBS (default: the processor count) how many levels play at once.
+set -eu
+build=${1:?usage: tools/win_rates.sh BUILD_DIR [FIRST [LAST]]}
+first=${2:-0}
+last=${3:-12}
+jobs=${BLOBSIEGE_WINRATE_JOBS:-$(nproc)}
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
+seq "$first" "$last" | xargs -P "$jobs" -I{} sh -c \
+    "'$build/blobsiege_tests' --gtest_also_run_disabled_tests --gtest_filter='*LevelWinRates*/{}' \
+     > '$out/{}.log' 2>&1 || true"
+for level in $(seq "$first" "$last"); do
+    grep -h '^level' "$out/$level.log" || echo "level $level: no result (see the test output)"
+    grep -h 'Failure' -A2 "$out/$level.log" || true
+done
