@@ -10,7 +10,9 @@ namespace app {
 std::vector<Game::FtueBlob> LevelTemplates::FtueBlobs(int index) {
     if (index != 0) return {};
     // A Fire blob under the enemy, a little right of the throwing line's middle, where the guided throw goes:
-    // the first merge carves the enemy's belly. The others pair off around the enemy, families apart.
+    // the first merge carves the enemy's belly. The others pair off around the enemy, families apart, all low
+    // enough on its flanks that a straight throw reaches them: a waiting blob high on a side is one a player
+    // cannot merge with, and the tutorial level is meant to be won by anyone aiming at matches.
     const auto blob = [](Game::BlobFamily family, glm::vec3 position) {
         Game::FtueBlob record;
         record.familie = family;
@@ -19,8 +21,8 @@ std::vector<Game::FtueBlob> LevelTemplates::FtueBlobs(int index) {
         return record;
     };
     return {blob(Game::BlobFamily::Fire, {0.35f, -1.1f, 0.f}),  blob(Game::BlobFamily::Water, {-1.6f, -0.4f, 0.f}),
-            blob(Game::BlobFamily::Plant, {1.7f, -0.3f, 0.f}),  blob(Game::BlobFamily::Fire, {-2.6f, 1.2f, 0.f}),
-            blob(Game::BlobFamily::Water, {2.7f, 1.4f, 0.f}),   blob(Game::BlobFamily::Plant, {-0.6f, -1.3f, 0.f})};
+            blob(Game::BlobFamily::Plant, {1.7f, -0.3f, 0.f}),  blob(Game::BlobFamily::Fire, {-2.2f, 0.3f, 0.f}),
+            blob(Game::BlobFamily::Water, {2.3f, 0.4f, 0.f}),   blob(Game::BlobFamily::Plant, {-0.6f, -1.3f, 0.f})};
 }
 
 void LevelTemplates::Register(engine::Engine& engine) {

@@ -210,9 +210,9 @@ def square_bounds(points):
 
 # name: (outline, holes, scale, destroy %, material, tint)
 ENEMIES = {
-    "Blobby":    (polar(2.2, [(0.06, 3, 0.4), (0.04, 5, 1.0)]), [], 1.0, 45, "EnemySkinPlain", "#8fd14fff"),
+    "Blobby":    (polar(2.2, [(0.06, 3, 0.4), (0.04, 5, 1.0)]), [], 1.0, 40, "EnemySkinPlain", "#8fd14fff"),
     "Pebble":    (polar(2.3, [(0.10, 2, 0.0), (0.03, 7, 0.5)]), [], 1.0, 40, "EnemySkinSpots", "#b8a48cff"),
-    "Starfish":  (polar(2.1, [(0.30, 5, math.pi / 2)], count=120), [], 1.1, 55, "EnemySkinDots", "#ff8a5cff"),
+    "Starfish":  (polar(2.1, [(0.22, 5, math.pi / 2)], count=120), [], 1.1, 60, "EnemySkinDots", "#ff8a5cff"),
     "Flower":    (polar(2.2, [(0.16, 8, 0.0), (0.04, 3, 0.3)], count=128), [], 1.05, 50, "EnemySkinPlain",
                   "#f2a7d8ff"),
     "Gear":      (gear(2.4, 10, 0.09), [hole(1.2, -1.15, 0.32), hole(-1.2, -1.15, 0.32)], 1.0, 60,
@@ -333,8 +333,8 @@ def make_materials():
 TUTORIALS = [
     # blobs, enemy, patterns, background, squad
     (12, "Blobby", "Still", "Meadow", ["Fire", "Water", "Plant"]),
-    (12, "Pebble", "SlowSpin", "Meadow", ["Fire", "Ice", "Electric"]),
-    (14, "Flower", "GentleSway", "Lagoon", ["Water", "Rock", "Bomb"]),
+    (21, "Pebble", "SlowSpin", "Meadow", ["Fire", "Ice", "Electric"]),
+    (16, "Flower", "GentleSway", "Lagoon", ["Water", "Rock", "Bomb"]),
 ]
 
 # The main curve: enemies roughly by how hard they are to carve (size, share to destroy, holes that leave
@@ -351,6 +351,11 @@ CURVE = [
     ("Urchin", "Frenzy"), ("Fortress", "Spiral"), ("Crown", "Shuffle"), ("Fortress", "Storm"),
     ("Fortress", "Frenzy"),
 ]
+
+# Throws added to (or taken from) the count the formula gives, found by playing the levels with the test bot
+# (tools/win_rates.sh): a body that crumbles under stray merges (the starfish's thin arms) needs fewer throws
+# so that careless play still loses, one whose merges the bot reaches less often needs more.
+CURVE_ADJUST = {3: 4, 6: 4, 7: -2, 8: 2, 10: -1, 12: 2}
 
 # Extra throws a pattern is worth: a still or slow enemy gives none, an erratic one several.
 PATTERN_SLACK = {"Still": 0, "SlowSpin": 0, "GentleSway": 1, "TickTock": 1, "Pendulum": 1, "Stutter": 2,
@@ -386,8 +391,8 @@ def make_levels():
         })
         names.append(name)
     for offset, (enemy, patterns) in enumerate(CURVE):
-        blobs = blob_count(enemy, patterns, offset, len(CURVE))
         index = len(TUTORIALS) + offset
+        blobs = blob_count(enemy, patterns, offset, len(CURVE)) + CURVE_ADJUST.get(index, 0)
         name = f"Level{index:02d}"
         background = backgrounds[(offset // 5) % len(backgrounds)]
         write(f"levels/{name}.json", {

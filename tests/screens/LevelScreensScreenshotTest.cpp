@@ -69,7 +69,7 @@ TEST(LevelScreensScreenshotTest, VictoryAndDefeatScreens) {
         ASSERT_TRUE(scene.LoadLevel(0));
         scene.Seconds(1.f);
         // Some carving first, for the tally to show what the level had earned.
-        scene.Enemy()->Hit(BlobFamily::Water, 2, scene.Enemy()->GravityCenter() + glm::vec2(0.f, -1.8f));
+        scene.Enemy()->Hit(BlobFamily::Water, 1, scene.Enemy()->GravityCenter() + glm::vec2(0.f, -1.8f));
         scene.Seconds(1.5f);
         for (int i = 0; i < 12; ++i) scene.Thrower()->OnBlobThrown.invoke();
         // The rest-wait and the screen popping up, as the tally starts draining.
