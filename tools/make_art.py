@@ -503,6 +503,10 @@ BACKDROPS = {
 }
 
 
+def rim(colour):
+    return f'stroke="{colour}" stroke-opacity="0.55" stroke-width="4" stroke-linejoin="round"'
+
+
 def make_backdrops():
     w, h = 540, 960
     for name, (top, middle, hill, hill_dark) in BACKDROPS.items():
@@ -517,10 +521,13 @@ def make_backdrops():
             else:
                 body += (f'<ellipse cx="{x}" cy="{y}" rx="{r * 18}" ry="{r * 7}" fill="#ffffff" '
                          f'fill-opacity="0.45"/>\n')
-        body += (f'<path d="M0 780 C120 730 220 760 300 790 C380 820 460 760 540 740 L540 960 L0 960 Z" '
-                 f'fill="{hill}"/>\n')
-        body += (f'<path d="M0 850 C140 820 260 860 360 870 C440 878 500 850 540 840 L540 960 L0 960 Z" '
-                 f'fill="{hill_dark}"/>\n')
+        # The hills run past both sides and the bottom, and each ridge wears a half-transparent rim of its own
+        # colour: the ridge fades into what lies behind over a few pixels, so a stretched or squeezed backdrop
+        # shows no stair-stepped light fringe along the slopes, and no edge ever meets the picture's border.
+        body += (f'<path d="M-20 786 C120 730 220 760 300 790 C380 820 460 760 560 734 L560 980 L-20 980 Z" '
+                 f'fill="{hill}" {rim(hill)}/>\n')
+        body += (f'<path d="M-20 855 C140 820 260 860 360 870 C440 878 500 850 560 836 L560 980 L-20 980 Z" '
+                 f'fill="{hill_dark}" {rim(hill_dark)}/>\n')
         write(f"backgrounds/{name}.svg", body, w, h, defs=defs)
 
 
