@@ -52,9 +52,9 @@ engine::Image* Backdrop(engine::Object* parent, const Color& color) {
 // A soft pool of light behind the title, for depth: stacked discs, so it brightens towards its centre. Many
 // thin steps, so that the discs' edges do not show as rings.
 void Glow(engine::Object* parent, const Color& color, float diameter, glm::vec2 position) {
-    constexpr int kLayers = 24;
+    constexpr int kLayers = 12;
     for (int i = 0; i < kLayers; ++i) {
-        const float d = diameter * (1.f - 0.035f * static_cast<float>(i));
+        const float d = diameter * (1.f - 0.07f * static_cast<float>(i));
         engine::Image* glow = UiBuilder::image("Glow", parent, {color.r, color.g, color.b, color.a / kLayers}, {d, d});
         glow->setCornerRadius(d * 0.5f);
         glow->setRaycastTarget(false);

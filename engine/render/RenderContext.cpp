@@ -99,6 +99,33 @@ RenderContext::~RenderContext() {
     if (renderer_ && !clips_.empty()) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+void RenderContext::appendClippedRect(const int* six, const Rect& bounds) {
+    Scratch& s = *scratch_;
+    const SDL_Vertex* first = &s.vertices[static_cast<std::size_t>(six[0])];
+    float x0 = first->position.x, x1 = x0, y0 = first->position.y, y1 = y0;
+    float u0 = first->tex_coord.x, u1 = u0, v0 = first->tex_coord.y, v1 = v0;
+    for (int k = 0; k < 6; ++k) {
+        const SDL_Vertex& p = s.vertices[static_cast<std::size_t>(six[k])];
+        if (p.position.x < x0) x0 = p.position.x, u0 = p.tex_coord.x;
+        if (p.position.x > x1) x1 = p.position.x, u1 = p.tex_coord.x;
+        if (p.position.y < y0) y0 = p.position.y, v0 = p.tex_coord.y;
+        if (p.position.y > y1) y1 = p.position.y, v1 = p.tex_coord.y;
+    }
+    const float cx0 = std::max(x0, bounds.x), cx1 = std::min(x1, bounds.xMax());
+    const float cy0 = std::max(y0, bounds.y), cy1 = std::min(y1, bounds.yMax());
+    if (cx0 >= cx1 || cy0 >= cy1) return;
+    const auto u = [&](float x) { return u0 + (u1 - u0) * (x - x0) / (x1 - x0); };
+    const auto v = [&](float y) { return v0 + (v1 - v0) * (y - y0) / (y1 - y0); };
+    const SDL_Color color = first->color;
+    const int base = static_cast<int>(s.vertices.size());
+    s.vertices.push_back({{cx0, cy0}, color, {u(cx0), v(cy0)}});
+    s.vertices.push_back({{cx1, cy0}, color, {u(cx1), v(cy0)}});
+    s.vertices.push_back({{cx1, cy1}, color, {u(cx1), v(cy1)}});
+    s.vertices.push_back({{cx0, cy1}, color, {u(cx0), v(cy1)}});
+    // Top-left first and clockwise on screen: the order in which SDL recognises a rectangle.
+    s.indices.insert(s.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
 void RenderContext::drawTriangles(const Texture* texture, std::span<const Vertex2D> vertices,
                                   std::span<const int> indices) {
     if (!renderer_ || vertices.empty() || clippedAway()) return;
@@ -121,14 +148,29 @@ void RenderContext::drawTriangles(const Texture* texture, std::span<const Vertex
     const int n = static_cast<int>(vertices.size());
     const std::size_t count =
         indices.empty() ? vertices.size() - vertices.size() % 3 : indices.size() - indices.size() % 3;
+    const auto corner = [&](std::size_t i) { return indices.empty() ? static_cast<int>(i) : indices[i]; };
+    const auto valid = [&](int i) {
+        return i >= 0 && i < n && usable(vertices[static_cast<std::size_t>(i)].position);
+    };
     for (std::size_t t = 0; t < count; t += 3) {
+        // A rectangle (two triangles on two x and two y values, texture following) is cut to the clip
+        // as a rectangle, so it stays one: the software renderer blits those, quickly and exactly.
+        if (t + 5 < count) {
+            int six[6];
+            bool all = true;
+            for (std::size_t k = 0; k < 6; ++k) all = all && valid(six[k] = corner(t + k));
+            if (all && SoftwareTriangleSplitter::formsAxisAlignedRect(s.vertices, six, six + 3)) {
+                appendClippedRect(six, bounds);
+                t += 3;
+                continue;
+            }
+        }
         int tri[3];
         bool ok = true;
         bool contained = true;
         for (int k = 0; k < 3; ++k) {
-            tri[k] = indices.empty() ? static_cast<int>(t) + k : indices[t + static_cast<std::size_t>(k)];
-            ok = ok && tri[k] >= 0 && tri[k] < n &&
-                 usable(vertices[static_cast<std::size_t>(tri[k])].position);
+            tri[k] = corner(t + static_cast<std::size_t>(k));
+            ok = ok && valid(tri[k]);
             if (ok) contained = contained && inside(vertices[static_cast<std::size_t>(tri[k])].position);
         }
         if (!ok) continue;

@@ -83,6 +83,9 @@ class RenderContext {
   private:
     struct Scratch;
     void applyClip();
+    // Appends the rectangle made by the two triangles six[0..2], six[3..5] (indices into the converted
+    // vertices), cut to bounds.
+    void appendClippedRect(const int* six, const Rect& bounds);
     bool clippedAway() const;
 
     SDL_Renderer* renderer_;

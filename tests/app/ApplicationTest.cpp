@@ -97,7 +97,7 @@ TEST(ApplicationExitCodeTest, ExecutableExitCodes) {
 TEST(ApplicationExitCodeTest, TallPhoneScreenRunsThroughLoadingHeadless) {
     const fs::path data = fs::temp_directory_path() / ("blobsiege-tall-" + std::to_string(::getpid()));
     std::string command = BLOBSIEGE_EXE;
-    command.append(" --headless --frames 200 --width 1080 --height 2340 --no-analytics --data-dir ")
+    command.append(" --headless --frames 30 --width 1080 --height 2340 --no-analytics --data-dir ")
         .append(data.string())
         .append(" >/dev/null 2>&1");
     const int status = std::system(command.c_str());

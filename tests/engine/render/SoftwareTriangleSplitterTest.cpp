@@ -76,13 +76,49 @@ TEST(SoftwareTriangleSplitter, LeavesSmallTrianglesAndRectanglesWhole) {
     }
 }
 
-TEST(SoftwareTriangleSplitter, MirroredRectanglesAreCutLikeAnyTriangle) {
+TEST(SoftwareTriangleSplitter, MirroredRectanglesAreBlittedWhole) {
     std::vector<SDL_Vertex> v{vertex(0, 0, 1, 0), vertex(1080, 0, 0, 0), vertex(1080, 2340, 0, 1),
                               vertex(0, 2340, 1, 1)};
-    std::vector<int> idx{0, 1, 2, 0, 2, 3};
+    std::vector<int> idx{3, 0, 1, 3, 1, 2};
     SoftwareTriangleSplitter::split(v, idx, 2048);
-    EXPECT_GT(idx.size(), 6u);
-    EXPECT_FALSE(SoftwareTriangleSplitter::formsAxisAlignedRect(v, &idx[0], &idx[3]));
+    EXPECT_EQ(idx, (std::vector<int>{0, 1, 2, 0, 2, 3}));
+}
+
+// Neighbours cut on their own would meet in T-junctions (a vertex in the middle of the other side's
+// edge), which the rasteriser shows as hairline seams. A fan of large triangles around a centre, as a
+// big disc or a carved body is drawn, shares every edge.
+TEST(SoftwareTriangleSplitter, NeighboursAreCutAtTheSamePointsLeavingNoTJunctions) {
+    std::vector<SDL_Vertex> v{vertex(540.3f, 1170.7f, 0.5f, 0.5f)};
+    for (int k = 0; k < 7; ++k) {
+        const float a = 0.9f * float(k);
+        v.push_back(vertex(540.3f + 700.f * std::cos(a), 1170.7f + 900.f * std::sin(a),
+                           0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)));
+    }
+    std::vector<int> idx;
+    for (int k = 1; k <= 7; ++k) idx.insert(idx.end(), {0, k, k % 7 + 1});
+    const double before = totalArea(v, idx);
+    SoftwareTriangleSplitter::split(v, idx, 2048);
+    ASSERT_GT(idx.size(), 21u);
+    EXPECT_NEAR(totalArea(v, idx), before, before * 1e-4);
+
+    // A point within a hundredth of a pixel of an end is that end, computed once more from another
+    // piece: the rasteriser's fixed point cannot tell them apart.
+    const auto onSegmentInterior = [](SDL_FPoint p, SDL_FPoint a, SDL_FPoint b) {
+        const double length = std::hypot(double(b.x - a.x), double(b.y - a.y));
+        if (length == 0) return false;
+        const double cross = double(b.x - a.x) * (p.y - a.y) - double(b.y - a.y) * (p.x - a.x);
+        if (std::abs(cross) / length > 1e-3) return false;
+        const double along = (double(p.x - a.x) * (b.x - a.x) + double(p.y - a.y) * (b.y - a.y)) / length;
+        return along > 0.01 && along < length - 0.01;
+    };
+    int tJunctions = 0;
+    for (std::size_t t = 0; t < idx.size(); t += 3)
+        for (std::size_t e = 0; e < 3; ++e) {
+            const SDL_FPoint a = v[std::size_t(idx[t + e])].position;
+            const SDL_FPoint b = v[std::size_t(idx[t + (e + 1) % 3])].position;
+            for (int i : idx) tJunctions += onSegmentInterior(v[std::size_t(i)].position, a, b);
+        }
+    EXPECT_EQ(tJunctions, 0);
 }
 
 // Drawn for real: before the cuts this geometry made SDL's software rasteriser read outside the texture.
