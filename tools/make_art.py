@@ -510,7 +510,10 @@ def rim(colour):
 def make_backdrops():
     w, h = 540, 960
     for name, (top, middle, hill, hill_dark) in BACKDROPS.items():
-        defs = (f'<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{top}"/>'
+        # In picture units: the SVG rasteriser the game loads art with ignores bounding-box gradient units,
+        # and would squeeze the whole sky into its top pixels.
+        defs = (f'<linearGradient id="sky" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="{h}">'
+                f'<stop offset="0" stop-color="{top}"/>'
                 f'<stop offset="1" stop-color="{middle}"/></linearGradient>\n')
         body = f'<rect x="0" y="0" width="{w}" height="{h}" fill="url(#sky)"/>\n'
         dark = name in ("Cave", "Night")
