@@ -21,6 +21,8 @@ struct AppOptions {
     bool headless = false;
     std::optional<int> frames;  // quit after this many frames; unset runs until the window closes
     double fixedDt = kDefaultFixedDt;
+    // Slow motion for reviewing play: every frame advances the game by this share of its time.
+    double speed = 1.0;
     std::optional<std::uint64_t> seed;
 
     std::string dataDir;     // empty: the per-user data directory

@@ -109,7 +109,8 @@ bool Application::RunLoop() {
         const auto start = Clock::now();
         // A headless frame always lasts fixedDt so results do not depend on the machine's speed.
         const double dt =
-            _options.headless ? _options.fixedDt : std::chrono::duration<double>(start - previous).count();
+            _options.speed *
+            (_options.headless ? _options.fixedDt : std::chrono::duration<double>(start - previous).count());
         previous = start;
 
         _platform->PumpEvents();

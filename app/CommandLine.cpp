@@ -86,6 +86,15 @@ const std::vector<OptionSpec>& Options() {
              o.fixedDt = *value;
              return std::nullopt;
          }},
+        {"--speed", "S", "play speed, for slow-motion review (default 1, 0 < S <= 1)",
+         [](AppOptions& o, std::string_view v) -> std::optional<std::string> {
+             auto value = ParseNumber<double>(v);
+             if (!value || !(*value > 0.0 && *value <= 1.0)) {
+                 return "expects a speed in (0, 1], got '" + std::string(v) + "'";
+             }
+             o.speed = *value;
+             return std::nullopt;
+         }},
         {"--seed", "N", "seed of the random generator (unsigned integer)",
          [](AppOptions& o, std::string_view v) -> std::optional<std::string> {
              auto value = ParseNumber<std::uint64_t>(v);
