@@ -55,7 +55,8 @@ void Glow(engine::Object* parent, const Color& color, float diameter, glm::vec2 
     constexpr int kLayers = 12;
     for (int i = 0; i < kLayers; ++i) {
         const float d = diameter * (1.f - 0.07f * static_cast<float>(i));
-        engine::Image* glow = UiBuilder::image("Glow", parent, {color.r, color.g, color.b, color.a / kLayers}, {d, d});
+        engine::Image* glow =
+            UiBuilder::image("Glow", parent, {color.r, color.g, color.b, color.a / kLayers}, {d, d});
         glow->setCornerRadius(d * 0.5f);
         glow->setRaycastTarget(false);
         glow->getComponent<engine::RectTransform>()->setAnchoredPosition(position);
@@ -74,10 +75,11 @@ engine::Text* Title(engine::Object* parent, const std::string& text, float size,
 }
 
 void BlobRow(engine::Object* parent, float y, float size) {
-    static constexpr const char* kBlobs[] = {"art/blobs/Fire1.svg", "art/blobs/Water1.svg", "art/blobs/Plant1.svg"};
+    static constexpr const char* kBlobs[] = {"art/blobs/Fire1.svg", "art/blobs/Water1.svg",
+                                             "art/blobs/Plant1.svg"};
     for (int i = 0; i < 3; ++i) {
-        engine::Image* blob = UiBuilder::image(std::string("Blob") + std::to_string(i), parent, Color::white(),
-                                               {size, size}, kBlobs[i]);
+        engine::Image* blob = UiBuilder::image(std::string("Blob") + std::to_string(i), parent,
+                                               Color::white(), {size, size}, kBlobs[i]);
         blob->setPreserveAspect(true);
         blob->setRaycastTarget(false);
         blob->getComponent<engine::RectTransform>()->setAnchoredPosition({(i - 1) * size * 1.25f, y});
@@ -107,7 +109,8 @@ engine::Object* FrameworkModules::LoaderManager(engine::Object* parent) {
     return object;
 }
 
-engine::Object* FrameworkModules::MenuManager(engine::Object* parent, const std::vector<std::string>& menuTemplates) {
+engine::Object* FrameworkModules::MenuManager(engine::Object* parent,
+                                              const std::vector<std::string>& menuTemplates) {
     engine::Object* object = engine::Object::create("[MenuManager]", parent);
     // The manager reads its settings when it first wakes: set them while the object is inactive.
     object->setActive(false);
@@ -133,7 +136,8 @@ engine::Object* FrameworkModules::LoadingScreen(engine::Object* parent) {
     Glow(root, kPurpleGlow, 1300.f, {-180.f, 420.f});
     Glow(root, kPinkGlow, 900.f, {300.f, -260.f});
     Title(root, "BLOBSIEGE", 128.f, kGold, {0.f, 420.f});  // the splash title's size, clear of the edges
-    Title(root, "Merge. Carve. Conquer.", 52.f, kSoft, {0.f, 300.f})->setFontStyle(engine::FontStyle::Regular);
+    Title(root, "Merge. Carve. Conquer.", 52.f, kSoft, {0.f, 300.f})
+        ->setFontStyle(engine::FontStyle::Regular);
     BlobRow(root, 20.f, 170.f);
 
     // The bar: a dark rounded track and a fill of the same shape that grows from the left.
@@ -176,7 +180,8 @@ engine::Object* FrameworkModules::Transitioner(engine::Object* parent) {
     fader->Setup(fade->addComponent<engine::CanvasGroup>(), fadeImage, transitioner->_color,
                  transitioner->_closeDuration, transitioner->_openDuration);
 
-    // The mask mode: a disc that shrinks over the screen; its full size covers the reference screen's diagonal.
+    // The mask mode: a disc that shrinks over the screen; its full size covers the reference screen's
+    // diagonal.
     engine::Image* mask = UiBuilder::image("SpriteMask", root, transitioner->_color, {0.f, 0.f});
     mask->setCornerRadius(1200.f);
     auto* animator = mask->object().addComponent<BrannicFramework::UiSizeAnimator>();

@@ -11,7 +11,7 @@ class SoundBank;
 namespace Game {
 class GameDatabase;
 class InventoryCatalog;
-}
+}  // namespace Game
 
 namespace app {
 

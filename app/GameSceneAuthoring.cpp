@@ -81,7 +81,8 @@ void BuildCameras(engine::Engine& engine) {
     if (!CameraManager::Instance()) {
         engine::Object* cameraObject = engine.createObject("Main Camera");
         cameraObject->setTag(engine::Camera::MAIN_CAMERA_TAG);
-        cameraObject->transform().setPosition({0.f, 0.f, -MatchingDistance(GameSceneAuthoring::kPlayHalfHeight)});
+        cameraObject->transform().setPosition(
+            {0.f, 0.f, -MatchingDistance(GameSceneAuthoring::kPlayHalfHeight)});
         auto* camera = cameraObject->addComponent<engine::Camera>();
         camera->setFieldOfView(GameSceneAuthoring::kFieldOfView);
         camera->setOrthographicSize(GameSceneAuthoring::kPlayHalfHeight);
@@ -100,8 +101,9 @@ void BuildCameras(engine::Engine& engine) {
     // than 9:16 it stands further back (its top edge kept) until the row fits across.
     const float aspect = engine.screen().aspect() > 0.f ? engine.screen().aspect() : 9.f / 16.f;
     const float squadHalfHeight = std::max(kSquadViewHalfHeight, kSquadRowHalfWidth / aspect);
-    VirtualCamera("VCam_inventory", {0.f, kSquadViewTop - squadHalfHeight, -MatchingDistance(squadHalfHeight)},
-                  squadHalfHeight, false);
+    VirtualCamera("VCam_inventory",
+                  {0.f, kSquadViewTop - squadHalfHeight, -MatchingDistance(squadHalfHeight)}, squadHalfHeight,
+                  false);
     VirtualCamera("VCam_gameplay", {0.f, 0.f, -play}, GameSceneAuthoring::kPlayHalfHeight, false);
 }
 
@@ -158,8 +160,8 @@ SquadDisplay BuildSquadDisplay() {
         anchor->transform().setLocalPosition({x, 0.f, 0.f});
         anchor->transform().setLocalScale(glm::vec3(kSquadAnchorScale));
         display.anchors[k] = anchor;
-        display.levels[k] = WorldLabel(("Blob" + std::to_string(k + 1) + "LevelText").c_str(), root, "Level 1",
-                                       40.f, {x * 100.f, -120.f}, kLevelPill);
+        display.levels[k] = WorldLabel(("Blob" + std::to_string(k + 1) + "LevelText").c_str(), root,
+                                       "Level 1", 40.f, {x * 100.f, -120.f}, kLevelPill);
     }
     return display;
 }
@@ -194,7 +196,8 @@ void GameSceneAuthoring::Populate(engine::Scene& /*scene*/) {
 
     auto* manager = engine.createObject("GameManager")->addComponent<Game::GameManager>();
     if (database)
-        manager->SetAudio(database->FindSound("Theme"), database->FindSound("Win"), database->FindSound("Fail"));
+        manager->SetAudio(database->FindSound("Theme"), database->FindSound("Win"),
+                          database->FindSound("Fail"));
 
     auto* content = engine.createObject("GameScene")->addComponent<Game::GameScene>();
     Game::GameScene::Links links;

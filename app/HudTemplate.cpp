@@ -28,7 +28,8 @@ constexpr float kBarHeight = 58.f;
 constexpr float kTopMargin = 56.f;
 constexpr int kShardBursts = 6;
 
-// The shards flying from a hit to the counter: an emitter the pool hands out, switching itself off on landing.
+// The shards flying from a hit to the counter: an emitter the pool hands out, switching itself off on
+// landing.
 engine::Object* BuildShardBurst(engine::Object* parent) {
     engine::RectTransform* rect = engine::UiBuilder::rect(HudTemplate::SHARD_BURST, parent, {}, {0.f, 0.f});
     engine::Object& root = rect->object();
@@ -80,8 +81,8 @@ EnemyBar BuildEnemyBar(engine::Object* top) {
         layer->setFillMethod(engine::Image::FillMethod::Horizontal);
         layer->setFillOrigin(engine::Image::OriginHorizontal::Left);
     }
-    engine::Image* gloss = S::Panel("Gloss", &track->object(), {0.f, 0.f}, engine::Color(1.f, 1.f, 1.f, 0.16f),
-                                    kBarHeight * 0.2f);
+    engine::Image* gloss = S::Panel("Gloss", &track->object(), {0.f, 0.f},
+                                    engine::Color(1.f, 1.f, 1.f, 0.16f), kBarHeight * 0.2f);
     gloss->rectTransform()->setAnchors({0.03f, 0.56f}, {0.97f, 0.86f});
     gloss->rectTransform()->setSizeDelta({0.f, 0.f});
     // The spark riding the leading edge.
@@ -105,8 +106,8 @@ engine::Object* HudTemplate::Build(engine::Object* parent) {
     BrannicTools::Menus::Body* body = S::AddBody(root);
     engine::Object* bodyObject = &body->object();
 
-    engine::RectTransform* top = engine::UiBuilder::rect("Top", bodyObject, {0.f, -kTopMargin}, {1000.f, 300.f},
-                                                         {0.5f, 1.f});
+    engine::RectTransform* top =
+        engine::UiBuilder::rect("Top", bodyObject, {0.f, -kTopMargin}, {1000.f, 300.f}, {0.5f, 1.f});
     top->setPivot({0.5f, 1.f});
     engine::Text* level = BuildMission(&top->object());
     const EnemyBar bar = BuildEnemyBar(&top->object());

@@ -20,9 +20,12 @@ std::vector<Game::FtueBlob> LevelTemplates::FtueBlobs(int index) {
         record.position = position;
         return record;
     };
-    return {blob(Game::BlobFamily::Fire, {0.35f, -1.1f, 0.f}),  blob(Game::BlobFamily::Water, {-1.6f, -0.4f, 0.f}),
-            blob(Game::BlobFamily::Plant, {1.7f, -0.3f, 0.f}),  blob(Game::BlobFamily::Fire, {-2.2f, 0.3f, 0.f}),
-            blob(Game::BlobFamily::Water, {2.3f, 0.4f, 0.f}),   blob(Game::BlobFamily::Plant, {-0.6f, -1.3f, 0.f})};
+    return {blob(Game::BlobFamily::Fire, {0.35f, -1.1f, 0.f}),
+            blob(Game::BlobFamily::Water, {-1.6f, -0.4f, 0.f}),
+            blob(Game::BlobFamily::Plant, {1.7f, -0.3f, 0.f}),
+            blob(Game::BlobFamily::Fire, {-2.2f, 0.3f, 0.f}),
+            blob(Game::BlobFamily::Water, {2.3f, 0.4f, 0.f}),
+            blob(Game::BlobFamily::Plant, {-0.6f, -1.3f, 0.f})};
 }
 
 void LevelTemplates::Register(engine::Engine& engine) {

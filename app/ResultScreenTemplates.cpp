@@ -9,10 +9,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "menus/Body.h"
-#include "menus/animations/AutoRotator.h"
-#include "menus/transitions/Transition.h"
 #include "menus/animations/AnimationPlayer.h"
 #include "menus/animations/AnimationSettingsReader.h"
+#include "menus/animations/AutoRotator.h"
+#include "menus/transitions/Transition.h"
 #include "screens/FillBox.h"
 #include "screens/MenuDefeat.h"
 #include "screens/MenuVictory.h"
@@ -86,11 +86,13 @@ Game::UI::FillBox* BuildFillBox(engine::Object* card) {
 
     engine::Image* shardIcon = S::Icon("ShardIcon", boxObject, S::SHARD_ICON, {84.f, 84.f});
     S::Pin(shardIcon->object(), {0.5f, 1.f}, {-90.f, -80.f});
-    engine::Text* amount = S::Label("AmountText", boxObject, "0", 76.f, S::kShard, true, engine::TextAnchor::MiddleLeft);
+    engine::Text* amount =
+        S::Label("AmountText", boxObject, "0", 76.f, S::kShard, true, engine::TextAnchor::MiddleLeft);
     amount->rectTransform()->setSizeDelta({260.f, 96.f});
     S::Pin(amount->object(), {0.5f, 1.f}, {90.f, -76.f});
 
-    engine::Image* track = S::Panel("Track", boxObject, {560.f, 74.f}, engine::Color::fromHex(0x0b0820ff), 37.f);
+    engine::Image* track =
+        S::Panel("Track", boxObject, {560.f, 74.f}, engine::Color::fromHex(0x0b0820ff), 37.f);
     S::Pin(track->object(), {0.5f, 0.f}, {-60.f, 30.f});
     engine::Image* fill = S::Panel("Fill", &track->object(), {0.f, 0.f}, S::kPink, 37.f);
     fill->rectTransform()->stretchToParent();
@@ -99,16 +101,20 @@ Game::UI::FillBox* BuildFillBox(engine::Object* card) {
     fill->setFillOrigin(engine::Image::OriginHorizontal::Left);
     fill->setFillAmount(0.f);
     for (int step = 1; step < 3; ++step) {
-        engine::Image* notch = S::Panel("Notch", &track->object(), {6.f, 50.f}, engine::Color(1.f, 1.f, 1.f, 0.35f), 3.f);
+        engine::Image* notch =
+            S::Panel("Notch", &track->object(), {6.f, 50.f}, engine::Color(1.f, 1.f, 1.f, 0.35f), 3.f);
         notch->rectTransform()->setAnchors({step / 3.f, 0.5f}, {step / 3.f, 0.5f});
     }
     engine::Image* capsule = S::Icon("Capsule", boxObject, S::CAPSULE_ICON, {170.f, 200.f});
     S::Pin(capsule->object(), {0.5f, 0.f}, {290.f, -20.f});
-    auto* filledAnimation = capsule->object().addComponent<BrannicTools::Menus::Animations::AnimationPlayer>();
-    filledAnimation->AnimationToPlay = BrannicTools::Menus::Animations::AnimationSettingsReader::Load("CapsuleBeat");
+    auto* filledAnimation =
+        capsule->object().addComponent<BrannicTools::Menus::Animations::AnimationPlayer>();
+    filledAnimation->AnimationToPlay =
+        BrannicTools::Menus::Animations::AnimationSettingsReader::Load("CapsuleBeat");
     filledAnimation->SetPlayOnEnable(false);
 
-    auto* shardsFx = Sparkles(&shardIcon->object(), "ShardsFx", S::SHARD_ICON, engine::Color::white(), 10, 0.f);
+    auto* shardsFx =
+        Sparkles(&shardIcon->object(), "ShardsFx", S::SHARD_ICON, engine::Color::white(), 10, 0.f);
     auto* filledFx = Sparkles(&capsule->object(), "FilledFx", S::STAR_ICON, engine::Color::white(), 16, 6.f);
 
     auto* fillBox = boxObject->addComponent<Game::UI::FillBox>();
@@ -184,7 +190,8 @@ engine::Object* ResultScreenTemplates::BuildDefeat(engine::Object* parent) {
     S::Pin(subtitle->object(), {0.5f, 1.f}, {0.f, -190.f});
 
     // What the carving had earned, draining away.
-    engine::RectTransform* panelRect = engine::UiBuilder::rect("WonShardsPanel", card, {0.f, 40.f}, {620.f, 300.f});
+    engine::RectTransform* panelRect =
+        engine::UiBuilder::rect("WonShardsPanel", card, {0.f, 40.f}, {620.f, 300.f});
     engine::Object* panelObject = &panelRect->object();
     engine::Text* caption = S::Label("Caption", panelObject, "Shards left behind", 44.f, S::kSoft, false);
     caption->rectTransform()->setSizeDelta({620.f, 60.f});
@@ -204,7 +211,8 @@ engine::Object* ResultScreenTemplates::BuildDefeat(engine::Object* parent) {
     // The game has no coins yet: the row is there for when it has.
     coinsRow->object().setActive(false);
     S::Pin(shardsRow->object(), {0.5f, 0.5f}, {0.f, 20.f});
-    auto* shardsFx = Sparkles(&shardIcon->object(), "ShardsFx", S::SHARD_ICON, engine::Color::white(), 8, 10.f);
+    auto* shardsFx =
+        Sparkles(&shardIcon->object(), "ShardsFx", S::SHARD_ICON, engine::Color::white(), 8, 10.f);
     auto* coinsFx = Sparkles(&coinIcon->object(), "CoinsFx", S::COIN_ICON, engine::Color::white(), 6, 6.f);
     auto* panel = panelObject->addComponent<Game::UI::WonShardsPanel>();
     Game::UI::WonShardsPanel::Links panelLinks;

@@ -9,7 +9,8 @@ namespace app {
 
 // The result screens' templates. Both are a card over a dim that takes every touch:
 //   MenuVictory  a turning sunburst and three stars over the card, "VICTORY!", the capsule gauge (shards
-//                counting up, the bar filling a third, the capsule beating once full), CONTINUE or OPEN CAPSULE;
+//                counting up, the bar filling a third, the capsule beating once full), CONTINUE or OPEN
+//                CAPSULE;
 //   MenuDefeat   a sad blob over the card, "OUT OF BLOBS", the shards and coins tally, TRY AGAIN.
 class ResultScreenTemplates {
   public:

@@ -15,7 +15,9 @@
 namespace app {
 namespace {
 
-engine::Color Darker(engine::Color c, float factor) { return {c.r * factor, c.g * factor, c.b * factor, c.a}; }
+engine::Color Darker(engine::Color c, float factor) {
+    return {c.r * factor, c.g * factor, c.b * factor, c.a};
+}
 
 }  // namespace
 
@@ -53,11 +55,12 @@ engine::Text* ScreenStyle::Label(const std::string& name, engine::Object* parent
     return label;
 }
 
-engine::Button* ScreenStyle::PillButton(const std::string& name, engine::Object* parent, const std::string& label,
-                                        glm::vec2 size, engine::Color color) {
+engine::Button* ScreenStyle::PillButton(const std::string& name, engine::Object* parent,
+                                        const std::string& label, glm::vec2 size, engine::Color color) {
     const float radius = size.y * 0.42f;
     // The lip is the button's own child drawn first, so it sits under the face and moves with it.
-    engine::Button* button = engine::UiBuilder::button(name, parent, label, size, Darker(color, 0.62f), engine::Color::white());
+    engine::Button* button =
+        engine::UiBuilder::button(name, parent, label, size, Darker(color, 0.62f), engine::Color::white());
     auto* lipImage = static_cast<engine::Image*>(button->targetGraphic());
     lipImage->setCornerRadius(radius);
     engine::Object& root = button->object();
@@ -65,10 +68,12 @@ engine::Button* ScreenStyle::PillButton(const std::string& name, engine::Object*
     face->rectTransform()->stretchToParent();
     face->rectTransform()->setOffsetMin({0.f, 14.f});
     face->transform().setSiblingIndex(0);
-    engine::Image* shine = Panel("Shine", &face->object(), {0.f, 0.f}, engine::Color(1.f, 1.f, 1.f, 0.22f), radius * 0.6f);
+    engine::Image* shine =
+        Panel("Shine", &face->object(), {0.f, 0.f}, engine::Color(1.f, 1.f, 1.f, 0.22f), radius * 0.6f);
     shine->rectTransform()->setAnchors({0.06f, 0.58f}, {0.94f, 0.9f});
     shine->rectTransform()->setSizeDelta({0.f, 0.f});
-    if (auto* text = root.findChild("Text") ? root.findChild("Text")->getComponent<engine::Text>() : nullptr) {
+    if (auto* text =
+            root.findChild("Text") ? root.findChild("Text")->getComponent<engine::Text>() : nullptr) {
         text->setFontStyle(engine::FontStyle::Bold);
         text->setFontSize(size.y * 0.38f);
         // Clear of the rounded ends: a long label shrinks a little rather than run into the rim.
@@ -81,7 +86,8 @@ engine::Button* ScreenStyle::PillButton(const std::string& name, engine::Object*
     }
     auto* feedback = root.addComponent<BrannicTools::Menus::Utils::MenuButton>();
     feedback->_clickAnimation = BrannicTools::Menus::Animations::AnimationSettingsReader::Load("ButtonPress");
-    feedback->_enableAnimation = BrannicTools::Menus::Animations::AnimationSettingsReader::Load("ButtonAppear");
+    feedback->_enableAnimation =
+        BrannicTools::Menus::Animations::AnimationSettingsReader::Load("ButtonAppear");
     feedback->_activeAnimation = BrannicTools::Menus::Animations::AnimationSettingsReader::Load("ButtonIdle");
     feedback->_clickHaptic = BrannicTools::Core::Haptics::HapticsType::LightImpact;
     return button;

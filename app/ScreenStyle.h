@@ -59,8 +59,8 @@ class ScreenStyle {
                                float size, engine::Color color = engine::Color::white(), bool bold = true,
                                engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
     // A button with a darker lip under it, a bold label, the press animation and a light haptic.
-    static engine::Button* PillButton(const std::string& name, engine::Object* parent, const std::string& label,
-                                      glm::vec2 size, engine::Color color);
+    static engine::Button* PillButton(const std::string& name, engine::Object* parent,
+                                      const std::string& label, glm::vec2 size, engine::Color color);
 
     // Anchors an element to a point of its parent (0..1 each way) with its pivot there too.
     static void Pin(engine::Object& element, glm::vec2 anchor, glm::vec2 position);

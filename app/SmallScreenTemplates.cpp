@@ -27,7 +27,8 @@ engine::Object* SmallScreenTemplates::BuildStart(engine::Object* parent) {
     engine::Image* dim = S::Panel("Dim", &body->object(), {0.f, 0.f}, S::kDim, 0.f);
     dim->rectTransform()->stretchToParent();
     dim->setRaycastTarget(true);
-    engine::Button* button = S::PillButton("StartButton", &body->object(), "START", {620.f, 180.f}, S::kGreen);
+    engine::Button* button =
+        S::PillButton("StartButton", &body->object(), "START", {620.f, 180.f}, S::kGreen);
     S::Pin(button->object(), {0.5f, 0.5f}, {0.f, -120.f});
     auto* menu = root.addComponent<Game::UI::MenuStart>();
     menu->basics.Body = body;
@@ -47,7 +48,8 @@ engine::Object* SmallScreenTemplates::BuildLevelProgress(engine::Object* parent)
     S::Pin(badge->object(), {0.f, 0.5f}, {0.f, 0.f});
     engine::Text* level = S::Label("LevelInfoText", &badge->object(), "", 62.f, S::kInk);
     level->rectTransform()->stretchToParent();
-    engine::Image* track = S::Panel("Track", &pill->object(), {520.f, 48.f}, engine::Color::fromHex(0x0b0820ff), 24.f);
+    engine::Image* track =
+        S::Panel("Track", &pill->object(), {520.f, 48.f}, engine::Color::fromHex(0x0b0820ff), 24.f);
     S::Pin(track->object(), {1.f, 0.5f}, {-30.f, 0.f});
     engine::Image* fill = S::Panel("FillMask", &track->object(), {0.f, 0.f}, S::kGreen, 24.f);
     fill->rectTransform()->stretchToParent();

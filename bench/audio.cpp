@@ -34,7 +34,8 @@ void RecipeEnemy(benchmark::State& state) {
 BENCHMARK(RecipeEnemy)->Name("Recipe/enemy_explosion")->Unit(benchmark::kMillisecond);
 
 void RecipeSpectral3(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(ExplosionRecipes::element("explosion_spectral_3", "spectral", 3));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ExplosionRecipes::element("explosion_spectral_3", "spectral", 3));
 }
 BENCHMARK(RecipeSpectral3)->Name("Recipe/explosion_spectral_3")->Unit(benchmark::kMillisecond);
 

@@ -121,6 +121,8 @@ void PhysicsStep(benchmark::State& state, bool turn) {
 }  // namespace
 
 BENCHMARK_CAPTURE(PhysicsStep, 60blobs, true)->Name("PhysicsStep/60blobs")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(PhysicsStep, 60blobs_still, false)->Name("PhysicsStep/60blobs_still")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PhysicsStep, 60blobs_still, false)
+    ->Name("PhysicsStep/60blobs_still")
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -41,10 +41,13 @@ struct BusyScreen {
             UiBuilder::image("Icon", &panel->object(), Color::white(), {80, 80}, "@circle")
                 ->rectTransform()
                 ->setAnchoredPosition({-150, 90});
-            UiBuilder::text("Label", &panel->object(), "Level <b>" + std::to_string(i) + "</b> <color=#FFD24AFF>gold</color>", 40.f)
+            UiBuilder::text("Label", &panel->object(),
+                            "Level <b>" + std::to_string(i) + "</b> <color=#FFD24AFF>gold</color>", 40.f)
                 ->rectTransform()
                 ->setAnchoredPosition({40, 90});
-            UiBuilder::button("Go", &panel->object(), "GO", {200, 80})->rectTransform()->setAnchoredPosition({0, -90});
+            UiBuilder::button("Go", &panel->object(), "GO", {200, 80})
+                ->rectTransform()
+                ->setAnchoredPosition({0, -90});
         }
         engine.frame(1.f / 60.f);
         services.render();

@@ -11,7 +11,9 @@ AudioClip::AudioClip(std::string name, int sampleRate, std::vector<float> sample
     assert(sampleRate_ > 0);
 }
 
-double AudioClip::duration() const { return static_cast<double>(samples_.size()) / sampleRate_; }
+double AudioClip::duration() const {
+    return static_cast<double>(samples_.size()) / sampleRate_;
+}
 
 float AudioClip::peak() const {
     float result = 0.0f;

@@ -7,11 +7,11 @@
 namespace engine {
 
 // A sound held in memory as mono float PCM in [-1, 1]. Clips are immutable once built and shared through
-// std::shared_ptr<const AudioClip>, so the same clip can be referenced by many sources and by the device while a
-// voice plays it. The device converts clips to its own format on demand, which keeps clips usable (and testable)
-// without any sound hardware.
+// std::shared_ptr<const AudioClip>, so the same clip can be referenced by many sources and by the device
+// while a voice plays it. The device converts clips to its own format on demand, which keeps clips usable
+// (and testable) without any sound hardware.
 class AudioClip {
-public:
+  public:
     AudioClip(std::string name, int sampleRate, std::vector<float> samples);
 
     const std::string& name() const { return name_; }
@@ -25,7 +25,7 @@ public:
     // Root mean square of the whole clip.
     float rms() const;
 
-private:
+  private:
     std::string name_;
     int sampleRate_;
     std::vector<float> samples_;

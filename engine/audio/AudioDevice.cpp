@@ -13,7 +13,8 @@
 namespace engine {
 namespace {
 
-// SDL_mixer has a single set of channels per process; a second open would silently share (and fight over) them.
+// SDL_mixer has a single set of channels per process; a second open would silently share (and fight over)
+// them.
 bool gMixerTaken = false;
 
 // Pitches outside this range are authoring mistakes; clamping keeps resampled copies a sane size.
@@ -33,7 +34,9 @@ AudioDevice::AudioDevice(Options options) : options_(std::move(options)) {
     resize(std::max(options_.channels, 1));
 }
 
-AudioDevice::~AudioDevice() { closeMixer(); }
+AudioDevice::~AudioDevice() {
+    closeMixer();
+}
 
 void AudioDevice::openMixer() {
     if (gMixerTaken) {
@@ -48,7 +51,8 @@ void AudioDevice::openMixer() {
         return;
     }
     subsystemStarted_ = true;
-    // No format changes allowed: SDL converts for the hardware, so chunks can always be built as 16-bit stereo.
+    // No format changes allowed: SDL converts for the hardware, so chunks can always be built as 16-bit
+    // stereo.
     if (Mix_OpenAudioDevice(options_.frequency, AUDIO_S16SYS, 2, options_.bufferFrames, nullptr, 0) != 0) {
         Log::warning(std::string("Cannot open audio output (") + Mix_GetError() + "); simulating sound");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -87,11 +91,14 @@ void AudioDevice::resize(int count) {
     slots_.resize(static_cast<std::size_t>(count));
 }
 
-void AudioDevice::reserveChannels(int count) { resize(count); }
+void AudioDevice::reserveChannels(int count) {
+    resize(count);
+}
 
 double AudioDevice::now() const {
     if (!mixerOpen_) return clock_;
-    return static_cast<double>(SDL_GetPerformanceCounter() - openedAtCounter_) / SDL_GetPerformanceFrequency();
+    return static_cast<double>(SDL_GetPerformanceCounter() - openedAtCounter_) /
+           SDL_GetPerformanceFrequency();
 }
 
 bool AudioDevice::slotPlaying(int channel) const {
@@ -168,7 +175,9 @@ void AudioDevice::stopAll() {
     }
 }
 
-bool AudioDevice::isPlaying(AudioVoice voice) const { return find(voice) && slotPlaying(voice.channel); }
+bool AudioDevice::isPlaying(AudioVoice voice) const {
+    return find(voice) && slotPlaying(voice.channel);
+}
 
 void AudioDevice::setVolume(AudioVoice voice, float volume) {
     if (!find(voice)) return;

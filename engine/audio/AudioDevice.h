@@ -16,15 +16,16 @@ namespace engine {
 
 class MixChunkCache;
 
-// The sound output of the application: SDL audio plus the mixer, with a pool of channels that grows when every
-// channel is busy. When no output can be opened (no device, a broken driver, audio switched off) the device keeps
-// working as a simulation: voices run for their clip's length on a clock the owner advances, so the game behaves
-// and tests observe playback exactly as with sound. Every playback is also appended to a bounded history.
+// The sound output of the application: SDL audio plus the mixer, with a pool of channels that grows when
+// every channel is busy. When no output can be opened (no device, a broken driver, audio switched off) the
+// device keeps working as a simulation: voices run for their clip's length on a clock the owner advances, so
+// the game behaves and tests observe playback exactly as with sound. Every playback is also appended to a
+// bounded history.
 //
-// Owned by the application (not a global); the mixer is process-wide, so only one device at a time opens it and
-// any further device simulates.
+// Owned by the application (not a global); the mixer is process-wide, so only one device at a time opens it
+// and any further device simulates.
 class AudioDevice {
-public:
+  public:
     struct Options {
         // false never touches SDL audio: a pure simulation, deterministic for tests and headless runs.
         bool enabled = true;
@@ -51,8 +52,8 @@ public:
     // Makes sure at least count channels exist, so a pool of sources never waits for a channel.
     void reserveChannels(int count);
 
-    // Starts clip on a free channel (adding channels when all are busy). Returns an invalid voice for a missing or
-    // empty clip.
+    // Starts clip on a free channel (adding channels when all are busy). Returns an invalid voice for a
+    // missing or empty clip.
     AudioVoice play(std::shared_ptr<const AudioClip> clip, const AudioPlayback& playback);
     void stop(AudioVoice voice);
     void stopAll();
@@ -73,7 +74,7 @@ public:
     const std::deque<AudioPlayRecord>& history() const { return history_; }
     void clearHistory() { history_.clear(); }
 
-private:
+  private:
     struct Slot {
         std::uint64_t serial = 0;
         std::shared_ptr<const AudioClip> clip;

@@ -11,13 +11,13 @@ class Engine;
 // service (where AudioSource finds it) and its clock follows the engine's unscaled frame time, which is what
 // paces the simulated device in headless runs and tests. Both must outlive the binding.
 class AudioDeviceBinding {
-public:
+  public:
     AudioDeviceBinding(Engine& engine, AudioDevice& device);
     ~AudioDeviceBinding();
     AudioDeviceBinding(const AudioDeviceBinding&) = delete;
     AudioDeviceBinding& operator=(const AudioDeviceBinding&) = delete;
 
-private:
+  private:
     Engine& engine_;
     Connection tick_;
 };

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-// One entry of the device's play history. The history is what lets tests and headless runs observe which sounds
-// the game asked for, with or without sound hardware.
+// One entry of the device's play history. The history is what lets tests and headless runs observe which
+// sounds the game asked for, with or without sound hardware.
 struct AudioPlayRecord {
     std::string clip;
     float volume = 1.0f;

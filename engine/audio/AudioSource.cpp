@@ -16,7 +16,9 @@ AudioSource::AudioSource(const AudioSource& other)
       mute_(other.mute_),
       playOnAwake_(other.playOnAwake_) {}
 
-AudioDevice* AudioSource::device() const { return engine().services().get<AudioDevice>(); }
+AudioDevice* AudioSource::device() const {
+    return engine().services().get<AudioDevice>();
+}
 
 void AudioSource::setVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
@@ -60,8 +62,12 @@ void AudioSource::OnEnable() {
     if (playOnAwake_ && clip_) play();
 }
 
-void AudioSource::OnDisable() { stop(); }
+void AudioSource::OnDisable() {
+    stop();
+}
 
-void AudioSource::OnDestroy() { stop(); }
+void AudioSource::OnDestroy() {
+    stop();
+}
 
 }  // namespace engine

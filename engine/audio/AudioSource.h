@@ -15,7 +15,7 @@ class AudioDevice;
 // voice's speed when it starts. Deactivating or destroying the source stops its sound, and with no device the
 // source simply never plays.
 class AudioSource : public Cloneable<AudioSource> {
-public:
+  public:
     AudioSource() = default;
     // A copy keeps the settings, never the playing voice.
     AudioSource(const AudioSource& other);
@@ -45,7 +45,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     AudioDevice* device() const;
     void applyVolume();
 

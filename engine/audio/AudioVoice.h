@@ -4,8 +4,8 @@
 
 namespace engine {
 
-// Handle to one playback started on an AudioDevice. The serial makes a handle go stale once its channel has been
-// reused by a later playback, so a source can never stop or re-volume somebody else's sound.
+// Handle to one playback started on an AudioDevice. The serial makes a handle go stale once its channel has
+// been reused by a later playback, so a source can never stop or re-volume somebody else's sound.
 struct AudioVoice {
     int channel = -1;
     std::uint64_t serial = 0;

@@ -7,10 +7,10 @@
 
 namespace engine {
 
-// Short gameplay and interface sounds, synthesised. Variants of one sound differ slightly in pitch and colour,
-// so a sound picked among them at random does not machine-gun.
+// Short gameplay and interface sounds, synthesised. Variants of one sound differ slightly in pitch and
+// colour, so a sound picked among them at random does not machine-gun.
 class EffectRecipes {
-public:
+  public:
     // A rubbery "fwip": band-passed noise swept upwards with a stretching chirp under it.
     static std::shared_ptr<const AudioClip> throwSound(const std::string& name, int variant);
     // A soft, wet thud of a blob sticking: falling sine body, dull splat noise, a small plop.

@@ -7,7 +7,9 @@ namespace engine {
 namespace {
 
 // Exponential fall reaching -60 dB after t60 seconds.
-float fall(float t, float t60) { return t60 <= 0.0f ? 0.0f : std::pow(10.0f, -3.0f * t / t60); }
+float fall(float t, float t60) {
+    return t60 <= 0.0f ? 0.0f : std::pow(10.0f, -3.0f * t / t60);
+}
 
 }  // namespace
 

@@ -2,8 +2,8 @@
 
 namespace engine {
 
-// Amplitude shape of one synthesised event. Times are in seconds; decay and release are T60 times (how long the
-// level takes to fall by 60 dB), which is how one hears them: a short decay is a tick, a long one rings.
+// Amplitude shape of one synthesised event. Times are in seconds; decay and release are T60 times (how long
+// the level takes to fall by 60 dB), which is how one hears them: a short decay is a tick, a long one rings.
 struct Envelope {
     float attack = 0.005f;
     float decay = 0.3f;    // from full level towards sustain

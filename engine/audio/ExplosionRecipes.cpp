@@ -50,7 +50,8 @@ void fire(Synth& s, Scale k) {
 }
 
 void water(Synth& s, Scale k) {
-    Synth::Noise splash = burst(Mode::BandPass, 3200.0f * k.pitch, 700.0f * k.pitch, 0.002f, 0.45f * k.size, 1.0f);
+    Synth::Noise splash =
+        burst(Mode::BandPass, 3200.0f * k.pitch, 700.0f * k.pitch, 0.002f, 0.45f * k.size, 1.0f);
     splash.q = 1.3f;
     s.noise(splash);
     s.tone(boom(140.0f * k.pitch, 60.0f, 0.12f, 0.3f * k.size, 0.7f));
@@ -95,7 +96,7 @@ void ice(Synth& s, Scale k) {
 
 void plant(Synth& s, Scale k) {
     s.tone(boom(380.0f * k.pitch, 140.0f * k.pitch, 0.05f, 0.16f, 0.8f));  // the seed pod bursting
-    s.pluck(0.005f, 196.0f * k.pitch, 0.55f, 0.5f * k.size, 0.45f);         // woody body
+    s.pluck(0.005f, 196.0f * k.pitch, 0.55f, 0.5f * k.size, 0.45f);        // woody body
     s.pluck(0.03f, 294.0f * k.pitch, 0.4f, 0.45f * k.size, 0.5f);
     Synth::Noise rustle = burst(Mode::BandPass, 2600.0f, 1800.0f, 0.02f, 0.35f * k.size, 0.35f);
     rustle.color = Color::Pink;
@@ -193,14 +194,22 @@ std::shared_ptr<const AudioClip> ExplosionRecipes::element(const std::string& na
                                                  Scale{1.8f, 0.7f, 0.9f}};
     const Scale k = kScales[static_cast<std::size_t>(std::clamp(level, 1, kLevels) - 1)];
     Synth s(recipeSeed(name));
-    if (element == "fire") fire(s, k);
-    else if (element == "water") water(s, k);
-    else if (element == "ice") ice(s, k);
-    else if (element == "plant") plant(s, k);
-    else if (element == "electric") electric(s, k);
-    else if (element == "spectral") spectral(s, k);
-    else if (element == "rock") rock(s, k);
-    else bomb(s, k);
+    if (element == "fire")
+        fire(s, k);
+    else if (element == "water")
+        water(s, k);
+    else if (element == "ice")
+        ice(s, k);
+    else if (element == "plant")
+        plant(s, k);
+    else if (element == "electric")
+        electric(s, k);
+    else if (element == "spectral")
+        spectral(s, k);
+    else if (element == "rock")
+        rock(s, k);
+    else
+        bomb(s, k);
     s.normalize(k.peak);
     s.fadeOut(0.02f);
     return s.build(name);

@@ -17,13 +17,17 @@ constexpr double kBucketsPerOctave = 96.0;
 MixChunkCache::MixChunkCache(int deviceRate, int deviceChannels, std::size_t budgetBytes)
     : deviceRate_(deviceRate), deviceChannels_(deviceChannels), budget_(budgetBytes) {}
 
-MixChunkCache::~MixChunkCache() { clear(); }
+MixChunkCache::~MixChunkCache() {
+    clear();
+}
 
 int MixChunkCache::bucketOf(float pitch) {
     return static_cast<int>(std::lround(std::log2(static_cast<double>(pitch)) * kBucketsPerOctave));
 }
 
-float MixChunkCache::pitchOf(int bucket) { return static_cast<float>(std::exp2(bucket / kBucketsPerOctave)); }
+float MixChunkCache::pitchOf(int bucket) {
+    return static_cast<float>(std::exp2(bucket / kBucketsPerOctave));
+}
 
 Mix_Chunk* MixChunkCache::get(const std::shared_ptr<const AudioClip>& clip, float pitch,
                               const std::function<bool(const Mix_Chunk*)>& inUse) {

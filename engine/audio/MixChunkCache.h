@@ -13,11 +13,12 @@
 namespace engine {
 
 // Converts clips into mixer chunks in the device's format (16-bit, interleaved, device rate) and keeps them.
-// The mixer has no pitch control, so a pitched playback uses a copy of the clip resampled for that pitch. Pitches
-// are rounded to eighth-of-a-semitone buckets so that randomised pitches share a handful of copies; the cache
-// drops the least recently used copies (never one being played) once it holds more than its byte budget.
+// The mixer has no pitch control, so a pitched playback uses a copy of the clip resampled for that pitch.
+// Pitches are rounded to eighth-of-a-semitone buckets so that randomised pitches share a handful of copies;
+// the cache drops the least recently used copies (never one being played) once it holds more than its byte
+// budget.
 class MixChunkCache {
-public:
+  public:
     MixChunkCache(int deviceRate, int deviceChannels, std::size_t budgetBytes);
     ~MixChunkCache();
     MixChunkCache(const MixChunkCache&) = delete;
@@ -33,7 +34,7 @@ public:
     static int bucketOf(float pitch);
     static float pitchOf(int bucket);
 
-private:
+  private:
     struct Entry {
         std::weak_ptr<const AudioClip> clip;
         const AudioClip* key = nullptr;

@@ -140,7 +140,8 @@ struct Chord {
 std::shared_ptr<const AudioClip> MusicRecipes::win(const std::string& name) {
     Synth s(recipeSeed(name));
     constexpr std::array<float, 4> kRun{67.0f, 72.0f, 76.0f, 79.0f};  // G4 C5 E5 G5
-    for (std::size_t i = 0; i < kRun.size(); ++i) mallet(s, 0.1f * static_cast<float>(i), kRun[i], 0.5f, 0.6f);
+    for (std::size_t i = 0; i < kRun.size(); ++i)
+        mallet(s, 0.1f * static_cast<float>(i), kRun[i], 0.5f, 0.6f);
     constexpr float kChordAt = 0.45f;
     for (float note : {72.0f, 76.0f, 79.0f, 84.0f}) {
         mallet(s, kChordAt, note, 0.4f, 1.4f);
@@ -170,23 +171,26 @@ std::shared_ptr<const AudioClip> MusicRecipes::fail(const std::string& name) {
     return s.build(name);
 }
 
-float MusicRecipes::themeLength() { return kBeat * kThemeBeats; }
+float MusicRecipes::themeLength() {
+    return kBeat * kThemeBeats;
+}
 
 std::shared_ptr<const AudioClip> MusicRecipes::theme(const std::string& name) {
     Synth s(recipeSeed(name));
     // C - Am - F - G, twice.
-    const std::array<Chord, 4> chords{Chord{48.0f, {60.0f, 64.0f, 67.0f}}, Chord{45.0f, {57.0f, 60.0f, 64.0f}},
-                                      Chord{41.0f, {57.0f, 60.0f, 65.0f}}, Chord{43.0f, {55.0f, 59.0f, 62.0f}}};
+    const std::array<Chord, 4> chords{
+        Chord{48.0f, {60.0f, 64.0f, 67.0f}}, Chord{45.0f, {57.0f, 60.0f, 64.0f}},
+        Chord{41.0f, {57.0f, 60.0f, 65.0f}}, Chord{43.0f, {55.0f, 59.0f, 62.0f}}};
     const std::vector<Note> melody{
-        {0, 1, 72},     {1, 0.5f, 76},  {1.5f, 0.5f, 79}, {2, 1, 81},      {3, 1, 79},       // C
-        {4, 1, 76},     {5, 0.5f, 72},  {5.5f, 0.5f, 76}, {6, 2, 69},                          // Am
-        {8, 1, 77},     {9, 0.5f, 76},  {9.5f, 0.5f, 74}, {10, 1, 72},     {11, 1, 69},      // F
-        {12, 1, 71},    {13, 0.5f, 74}, {13.5f, 0.5f, 79}, {14, 2, 74},                        // G
-        {16, 1, 72},    {17, 0.5f, 76}, {17.5f, 0.5f, 79}, {18, 1, 84},    {19, 0.5f, 83},
-        {19.5f, 0.5f, 81},                                                                     // C
-        {20, 1, 81},    {21, 0.5f, 79}, {21.5f, 0.5f, 76}, {22, 2, 72},                        // Am
-        {24, 0.5f, 77}, {24.5f, 0.5f, 79}, {25, 1, 81},    {26, 1, 79},    {27, 1, 76},      // F
-        {28, 1, 74},    {29, 1, 67},    {30, 1, 71},      {31, 1, 74},                         // G
+        {0, 1, 72},        {1, 0.5f, 76},     {1.5f, 0.5f, 79},  {2, 1, 81},  {3, 1, 79},   // C
+        {4, 1, 76},        {5, 0.5f, 72},     {5.5f, 0.5f, 76},  {6, 2, 69},                // Am
+        {8, 1, 77},        {9, 0.5f, 76},     {9.5f, 0.5f, 74},  {10, 1, 72}, {11, 1, 69},  // F
+        {12, 1, 71},       {13, 0.5f, 74},    {13.5f, 0.5f, 79}, {14, 2, 74},               // G
+        {16, 1, 72},       {17, 0.5f, 76},    {17.5f, 0.5f, 79}, {18, 1, 84}, {19, 0.5f, 83},
+        {19.5f, 0.5f, 81},                                                                  // C
+        {20, 1, 81},       {21, 0.5f, 79},    {21.5f, 0.5f, 76}, {22, 2, 72},               // Am
+        {24, 0.5f, 77},    {24.5f, 0.5f, 79}, {25, 1, 81},       {26, 1, 79}, {27, 1, 76},  // F
+        {28, 1, 74},       {29, 1, 67},       {30, 1, 71},       {31, 1, 74},               // G
     };
     for (const Note& n : melody) mallet(s, n.beat * kBeat, n.pitch, 0.3f, 0.35f + 0.25f * n.beats);
 
@@ -202,8 +206,10 @@ std::shared_ptr<const AudioClip> MusicRecipes::theme(const std::string& name) {
         bass(backing, barStart + 3.5f * kBeat, chord.root + 12.0f, 0.25f);
         for (int beat = 0; beat < 4; ++beat) {
             const float at = barStart + static_cast<float>(beat) * kBeat;
-            if (beat % 2 == 0) kick(backing, at, 0.5f);
-            else snare(backing, at, 0.2f);
+            if (beat % 2 == 0)
+                kick(backing, at, 0.5f);
+            else
+                snare(backing, at, 0.2f);
             hat(backing, at + 0.5f * kBeat, beat % 2 == 0 ? 0.1f : 0.14f);
         }
     }

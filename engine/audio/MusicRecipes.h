@@ -7,10 +7,10 @@
 
 namespace engine {
 
-// The musical clips: the victory and defeat jingles and the looping play theme, written as notes and played by
-// a few synthesised instruments (mallet, soft pad, plucked bass, brass, light drums).
+// The musical clips: the victory and defeat jingles and the looping play theme, written as notes and played
+// by a few synthesised instruments (mallet, soft pad, plucked bass, brass, light drums).
 class MusicRecipes {
-public:
+  public:
     // Bright rising arpeggio into a held major chord with sparkles.
     static std::shared_ptr<const AudioClip> win(const std::string& name);
     // Four falling muted-brass notes, the last one long and wavering.

@@ -61,7 +61,8 @@ bool SoundBank::writeWav(std::string_view name, const std::string& path) const {
 
 int SoundBank::writeAllWav(const std::string& directory) const {
     int written = 0;
-    for (const auto& [name, clip] : clips_) written += WavWriter::write(*clip, directory + "/" + name + ".wav");
+    for (const auto& [name, clip] : clips_)
+        written += WavWriter::write(*clip, directory + "/" + name + ".wav");
     return written;
 }
 

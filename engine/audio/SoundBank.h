@@ -13,11 +13,11 @@ namespace engine {
 // The clips the game can play, by name. The stock bank is synthesised once at start-up, so the game ships no
 // sound files and every sound is reproducible from code.
 //
-// Stock names: "throw", "throw_2", "impact", "impact_2", "impact_3", "explosion_<element>_<level>" for the eight
-// elements of ExplosionRecipes and levels 1..3, "enemy_explosion", "win", "fail", "theme" (loops), "ui_click",
-// "ui_pop".
+// Stock names: "throw", "throw_2", "impact", "impact_2", "impact_3", "explosion_<element>_<level>" for the
+// eight elements of ExplosionRecipes and levels 1..3, "enemy_explosion", "win", "fail", "theme" (loops),
+// "ui_click", "ui_pop".
 class SoundBank {
-public:
+  public:
     static SoundBank createDefault();
 
     // Adds or replaces the clip under its own name.
@@ -33,7 +33,7 @@ public:
     // Writes every clip as <directory>/<name>.wav; returns how many were written.
     int writeAllWav(const std::string& directory) const;
 
-private:
+  private:
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips_;
 };
 

@@ -22,9 +22,12 @@ float SvfFilter::process(float x) {
     ic1_ = 2.0f * v1 - ic1_;
     ic2_ = 2.0f * v2 - ic2_;
     switch (mode_) {
-        case Mode::LowPass: return v2;
-        case Mode::BandPass: return v1;
-        case Mode::HighPass: return x - k_ * v1 - v2;
+        case Mode::LowPass:
+            return v2;
+        case Mode::BandPass:
+            return v1;
+        case Mode::HighPass:
+            return x - k_ * v1 - v2;
     }
     return v2;
 }

@@ -29,15 +29,18 @@ float polyBlep(float t, float dt) {
 
 float oscillate(Synth::Wave wave, float phase, float dt) {
     switch (wave) {
-        case Synth::Wave::Sine: return std::sin(kTwoPi * phase);
-        case Synth::Wave::Triangle: return 4.0f * std::fabs(phase - 0.5f) - 1.0f;
+        case Synth::Wave::Sine:
+            return std::sin(kTwoPi * phase);
+        case Synth::Wave::Triangle:
+            return 4.0f * std::fabs(phase - 0.5f) - 1.0f;
         case Synth::Wave::Square: {
             float v = phase < 0.5f ? 1.0f : -1.0f;
             v += polyBlep(phase, dt);
             v -= polyBlep(phase < 0.5f ? phase + 0.5f : phase - 0.5f, dt);
             return v;
         }
-        case Synth::Wave::Saw: return 2.0f * phase - 1.0f - polyBlep(phase, dt);
+        case Synth::Wave::Saw:
+            return 2.0f * phase - 1.0f - polyBlep(phase, dt);
     }
     return 0.0f;
 }
@@ -53,7 +56,9 @@ Synth::Synth(std::uint64_t seed, int sampleRate) : sampleRate_(sampleRate), rand
     assert(sampleRate_ > 0);
 }
 
-float Synth::midi(float note) { return 440.0f * std::exp2((note - 69.0f) / 12.0f); }
+float Synth::midi(float note) {
+    return 440.0f * std::exp2((note - 69.0f) / 12.0f);
+}
 
 std::size_t Synth::indexOf(float seconds) const {
     return static_cast<std::size_t>(std::max(0.0f, seconds) * sampleRate_);
@@ -211,7 +216,8 @@ void Synth::crackle(float start, float duration, float density, float amp, float
     for (int c = 0; c < count; ++c) {
         const float u = random_.uniform();
         const float at = start + u * duration;
-        // Clicks thin out and soften towards the end, like embers or settling debris, instead of stopping dead.
+        // Clicks thin out and soften towards the end, like embers or settling debris, instead of stopping
+        // dead.
         const float fade = (1.0f - u) * std::sqrt(1.0f - u);
         const float strength = amp * fade * (0.2f + 0.8f * random_.uniform() * random_.uniform());
         const float tau = random_.range(0.0008f, 0.004f);

@@ -14,10 +14,11 @@
 namespace engine {
 
 // A small offline synthesiser: events (tones, filtered noise, plucked strings, bells, crackles) are rendered
-// additively into one growing mono buffer, then shaped as a whole (echo, saturation, normalisation) and turned
-// into a clip. Everything is deterministic for a given seed, so a sound is the same on every run and machine.
+// additively into one growing mono buffer, then shaped as a whole (echo, saturation, normalisation) and
+// turned into a clip. Everything is deterministic for a given seed, so a sound is the same on every run and
+// machine.
 class Synth {
-public:
+  public:
     static constexpr float kForever = std::numeric_limits<float>::infinity();
 
     enum class Wave { Sine, Triangle, Square, Saw };
@@ -93,7 +94,7 @@ public:
 
     std::shared_ptr<const AudioClip> build(std::string name) const;
 
-private:
+  private:
     void add(std::size_t index, float value);
     void reserve(std::size_t end);
     std::size_t indexOf(float seconds) const;

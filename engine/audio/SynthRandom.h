@@ -4,10 +4,10 @@
 
 namespace engine {
 
-// Small seeded generator for sound synthesis. The standard distributions are not specified bit for bit, and the
-// sounds must come out identical on every machine and every run, so the synthesiser uses its own.
+// Small seeded generator for sound synthesis. The standard distributions are not specified bit for bit, and
+// the sounds must come out identical on every machine and every run, so the synthesiser uses its own.
 class SynthRandom {
-public:
+  public:
     explicit SynthRandom(std::uint64_t seed) : state_(seed ^ 0x9E3779B97F4A7C15ull) {}
 
     std::uint64_t next() {
@@ -23,7 +23,7 @@ public:
     float bipolar() { return uniform() * 2.0f - 1.0f; }
     float range(float lo, float hi) { return lo + (hi - lo) * uniform(); }
 
-private:
+  private:
     std::uint64_t state_;
 };
 

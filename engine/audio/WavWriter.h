@@ -9,7 +9,7 @@ namespace engine {
 // Writes a clip as a 16-bit mono PCM WAV file, so synthesised sounds can be listened to and inspected outside
 // the game.
 class WavWriter {
-public:
+  public:
     static bool write(const AudioClip& clip, const std::string& path);
 };
 

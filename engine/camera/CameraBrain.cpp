@@ -44,7 +44,9 @@ void CameraBrain::setBlendTiming(float elapsed, float duration) {
     blend_.duration = duration;
 }
 
-void CameraBrain::LateUpdate() { apply(engine().time().unscaledDeltaTime()); }
+void CameraBrain::LateUpdate() {
+    apply(engine().time().unscaledDeltaTime());
+}
 
 void CameraBrain::apply(float dt) {
     VirtualCamera* next = pickLive();

@@ -16,7 +16,7 @@ class VirtualCamera;
 // priority and, when that changes, blends position, rotation and lens from the current view to
 // the new one with the default blend. Runs late so virtual cameras moved this frame are seen.
 class CameraBrain : public Cloneable<CameraBrain> {
-public:
+  public:
     CameraBlend defaultBlend;
 
     int executionOrder() const override { return 900; }
@@ -31,7 +31,7 @@ public:
     // Applies the live camera (or the blend) now instead of waiting for the late update.
     void apply(float deltaTime);
 
-private:
+  private:
     struct Pose {
         glm::vec3 position{0.f};
         glm::quat rotation{1.f, 0.f, 0.f, 0.f};

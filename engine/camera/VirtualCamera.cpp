@@ -5,6 +5,8 @@ namespace {
 std::uint64_t g_stamp = 0;
 }
 
-void VirtualCamera::OnEnable() { activationStamp_ = ++g_stamp; }
+void VirtualCamera::OnEnable() {
+    activationStamp_ = ++g_stamp;
+}
 
 }  // namespace engine

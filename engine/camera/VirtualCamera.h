@@ -7,7 +7,7 @@ namespace engine {
 // A framing of the scene: where the real camera should be, how it should turn and what lens it
 // should use. The camera brain follows the live virtual camera of highest priority.
 class VirtualCamera : public Cloneable<VirtualCamera> {
-public:
+  public:
     int priority = 0;
     CameraLens lens;
 
@@ -15,7 +15,7 @@ public:
     // Among equal priorities, the one activated last wins.
     std::uint64_t activationStamp() const { return activationStamp_; }
 
-private:
+  private:
     std::uint64_t activationStamp_ = 0;
 };
 

@@ -15,7 +15,7 @@ class Transform;
 // Update / FixedUpdate / LateUpdate while active and enabled, OnDisable, and OnDestroy (once,
 // only if Awake ran). Components are destroyed at the end of the frame in which it is asked.
 class Component {
-public:
+  public:
     Component() = default;
     // A copy belongs to nobody until it is attached; it keeps its settings, not its state.
     Component(const Component& other) : enabled_(other.enabled_) {}
@@ -61,7 +61,7 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
-private:
+  private:
     friend class Object;
     friend class Engine;
 
@@ -78,7 +78,7 @@ private:
 // Implements clone() by copy construction.
 template <typename Derived, typename Base = Component>
 class Cloneable : public Base {
-public:
+  public:
     using Base::Base;
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));

@@ -49,7 +49,9 @@ Engine& Engine::current() {
     return *g_current;
 }
 
-Engine* Engine::currentOrNull() { return g_current; }
+Engine* Engine::currentOrNull() {
+    return g_current;
+}
 
 Object* Engine::createObjectIn(Scene& scene, std::string name) {
     auto object = std::unique_ptr<Object>(new Object(*this, scene, std::move(name)));
@@ -149,7 +151,9 @@ void Engine::deactivate(Component* c) {
     c->OnDisable();
 }
 
-void Engine::beginActivationBatch() { ++batchDepth_; }
+void Engine::beginActivationBatch() {
+    ++batchDepth_;
+}
 
 void Engine::endActivationBatch() {
     if (batchDepth_ == 0 || --batchDepth_ > 0) return;

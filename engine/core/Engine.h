@@ -39,7 +39,7 @@ struct FrameTimings {
 // One engine is current at a time (the one most recently constructed and still alive);
 // static game-side facades reach it through Engine::current().
 class Engine {
-public:
+  public:
     explicit Engine(EngineConfig config = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -103,7 +103,7 @@ public:
     void beginActivationBatch();
     void endActivationBatch();
 
-private:
+  private:
     friend class Object;
     friend class Component;
     friend class SceneManager;

@@ -23,7 +23,7 @@ struct Connection {
 // that has been destroyed.
 template <typename... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     Event() = default;
@@ -50,7 +50,9 @@ public:
     }
 
     Connection add(Handler handler) { return add(Lifetime{}, false, std::move(handler)); }
-    Connection add(Lifetime owner, Handler handler) { return add(std::move(owner), true, std::move(handler)); }
+    Connection add(Lifetime owner, Handler handler) {
+        return add(std::move(owner), true, std::move(handler));
+    }
 
     void remove(Connection connection) {
         for (auto& l : listeners_)
@@ -92,7 +94,7 @@ public:
         return n;
     }
 
-private:
+  private:
     struct Listener {
         std::uint64_t id;
         Handler handler;

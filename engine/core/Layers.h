@@ -9,7 +9,7 @@ namespace engine {
 // The 32 named object layers shared by rendering (culling masks) and physics (collision
 // matrix). Layer 0 is "Default"; 5 is "UI" as game content expects.
 class Layers {
-public:
+  public:
     static constexpr int COUNT = 32;
     Layers() {
         names_[0] = "Default";
@@ -27,7 +27,8 @@ public:
     // Index of a named layer, or -1.
     int indexOf(std::string_view name) const {
         for (int i = 0; i < COUNT; ++i)
-            if (!names_[static_cast<std::size_t>(i)].empty() && names_[static_cast<std::size_t>(i)] == name) return i;
+            if (!names_[static_cast<std::size_t>(i)].empty() && names_[static_cast<std::size_t>(i)] == name)
+                return i;
         return -1;
     }
     const std::string& nameOf(int index) const {
@@ -36,7 +37,7 @@ public:
     }
     static std::uint32_t maskOf(int index) { return index >= 0 && index < COUNT ? (1u << index) : 0u; }
 
-private:
+  private:
     std::array<std::string, COUNT> names_;
 };
 

@@ -9,7 +9,7 @@ namespace engine {
 using Lifetime = std::weak_ptr<const void>;
 
 class LifeToken {
-public:
+  public:
     LifeToken() : token_(std::make_shared<char>(0)) {}
     // Copies get a token of their own: a copy is a different thing with its own life.
     LifeToken(const LifeToken&) : LifeToken() {}
@@ -19,7 +19,7 @@ public:
     bool alive() const { return token_ != nullptr; }
     void end() { token_.reset(); }
 
-private:
+  private:
     std::shared_ptr<const void> token_;
 };
 

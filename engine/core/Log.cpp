@@ -27,10 +27,14 @@ LogState& state() {
 
 const char* prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "";
 }
@@ -47,8 +51,12 @@ void Log::write(LogLevel level, std::string_view message) {
     std::fprintf(stderr, "[%s] %.*s\n", prefix(level), static_cast<int>(message.size()), message.data());
 }
 
-void Log::setMinimumLevel(LogLevel level) { state().minimum = level; }
-LogLevel Log::minimumLevel() { return state().minimum; }
+void Log::setMinimumLevel(LogLevel level) {
+    state().minimum = level;
+}
+LogLevel Log::minimumLevel() {
+    return state().minimum;
+}
 
 Log::Sink Log::setSink(Sink sink) {
     Sink previous = std::move(state().sink);
@@ -62,9 +70,13 @@ LogCapture::LogCapture() : previousLevel_(Log::minimumLevel()) {
     });
 }
 
-LogCapture::~LogCapture() { Log::setSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+    Log::setSink(std::move(previous_));
+}
 
-bool LogCapture::contains(std::string_view text) const { return count(text) > 0; }
+bool LogCapture::contains(std::string_view text) const {
+    return count(text) > 0;
+}
 
 int LogCapture::count(std::string_view text) const {
     int n = 0;

@@ -11,7 +11,7 @@ enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
 // The platform log: every message goes to stderr (or to a sink installed by tests, which
 // capture what a subsystem reported without scraping the terminal).
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void debug(std::string_view message) { write(LogLevel::Debug, message); }
@@ -30,7 +30,7 @@ public:
 
 // Collects log lines while alive; for tests that check what was reported.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -45,7 +45,7 @@ public:
     int count(std::string_view text) const;
     void clear() { lines_.clear(); }
 
-private:
+  private:
     std::vector<Line> lines_;
     Log::Sink previous_;
     LogLevel previousLevel_;

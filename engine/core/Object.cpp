@@ -55,7 +55,9 @@ void Object::setLayerRecursively(int layer) {
     for (Transform* c : transform_.children()) c->object().setLayerRecursively(layer);
 }
 
-Object* Object::parent() const { return transform_.parent() ? &transform_.parent()->object() : nullptr; }
+Object* Object::parent() const {
+    return transform_.parent() ? &transform_.parent()->object() : nullptr;
+}
 
 void Object::setParent(Object* parent, bool worldPositionStays) {
     transform_.setParent(parent ? &parent->transform() : nullptr, worldPositionStays);
@@ -86,8 +88,12 @@ void Object::dontDestroyOnLoad() {
     if (root->scene_ != persistent) engine_->scenes().moveToScene(root, persistent);
 }
 
-bool Object::isPersistent() const { return scene_ == engine_->scenes().persistentScene(); }
+bool Object::isPersistent() const {
+    return scene_ == engine_->scenes().persistentScene();
+}
 
-void Object::destroy() { engine_->destroy(this); }
+void Object::destroy() {
+    engine_->destroy(this);
+}
 
 }  // namespace engine

@@ -18,7 +18,7 @@ class Scene;
 // Objects are owned by their scene; create them with Engine::createObject (or Object::create)
 // and destroy them with destroy(), which takes effect at the end of the frame.
 class Object {
-public:
+  public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     ~Object();
@@ -115,7 +115,7 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class Engine;
     friend class Scene;
     friend class SceneManager;

@@ -6,7 +6,7 @@ namespace engine {
 
 // The run's seeded random generator: headless runs with the same seed give the same run.
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 0x5eed) : generator_(seed), seed_(seed) {}
 
     void reseed(std::uint64_t seed) {
@@ -30,7 +30,7 @@ public:
     std::uint64_t next() { return generator_(); }
     std::mt19937_64& generator() { return generator_; }
 
-private:
+  private:
     std::mt19937_64 generator_;
     std::uint64_t seed_;
 };

@@ -11,7 +11,7 @@ namespace engine {
 // memory afterwards. Anything that keeps a scene object beyond one call keeps a Ref.
 template <typename T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) {
@@ -34,7 +34,7 @@ public:
         life_.reset();
     }
 
-private:
+  private:
     T* target_ = nullptr;
     Lifetime life_;
 };

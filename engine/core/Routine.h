@@ -26,14 +26,16 @@ struct RoutineWait {
 // Engine::routines().start or CoroutineService::Start). Awaiting another Routine runs it as a
 // nested routine and resumes when it ends; stopping the parent stops the child.
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineWait wait;
         Routine* pendingChild = nullptr;
         RoutineScheduler* scheduler = nullptr;
         std::uint64_t id = 0;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -67,7 +69,7 @@ public:
     }
     void await_resume() const noexcept {}
 
-private:
+  private:
     void destroy() {
         if (handle_) handle_.destroy();
         handle_ = {};
@@ -106,7 +108,9 @@ struct WaitSeconds {
 struct WaitRealSeconds {
     double seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) { h.promise().wait = {RoutineWait::Kind::RealSeconds, seconds, {}, 0}; }
+    void await_suspend(Routine::Handle h) {
+        h.promise().wait = {RoutineWait::Kind::RealSeconds, seconds, {}, 0};
+    }
     void await_resume() const noexcept {}
 };
 
@@ -114,7 +118,9 @@ struct WaitRealSeconds {
 struct WaitUntil {
     std::function<bool()> condition;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) { h.promise().wait = {RoutineWait::Kind::Until, 0.0, condition, 0}; }
+    void await_suspend(Routine::Handle h) {
+        h.promise().wait = {RoutineWait::Kind::Until, 0.0, condition, 0};
+    }
     void await_resume() const noexcept {}
 };
 

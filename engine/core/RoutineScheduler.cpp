@@ -4,7 +4,9 @@
 
 namespace engine {
 
-RoutineScheduler::~RoutineScheduler() { stopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+    stopAll();
+}
 
 RoutineHandle RoutineScheduler::start(Routine routine, Lifetime owner, const void* tag) {
     if (!routine.valid()) return {};
@@ -135,9 +137,8 @@ bool RoutineScheduler::isRunning(RoutineHandle handle) const {
 }
 
 std::size_t RoutineScheduler::count() const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) {
-        return !e.finished;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.finished; }));
 }
 
 void RoutineScheduler::tick(double scaledDelta, double unscaledDelta) {
@@ -155,7 +156,9 @@ void RoutineScheduler::tick(double scaledDelta, double unscaledDelta) {
         RoutineWait& wait = e.handle.promise().wait;
         bool ready = false;
         switch (wait.kind) {
-            case RoutineWait::Kind::NextFrame: ready = true; break;
+            case RoutineWait::Kind::NextFrame:
+                ready = true;
+                break;
             case RoutineWait::Kind::ScaledSeconds:
                 wait.seconds -= scaledDelta;
                 ready = wait.seconds <= 1e-9;
@@ -164,8 +167,12 @@ void RoutineScheduler::tick(double scaledDelta, double unscaledDelta) {
                 wait.seconds -= unscaledDelta;
                 ready = wait.seconds <= 1e-9;
                 break;
-            case RoutineWait::Kind::Until: ready = !wait.condition || wait.condition(); break;
-            case RoutineWait::Kind::Child: ready = !isRunning({wait.child}); break;
+            case RoutineWait::Kind::Until:
+                ready = !wait.condition || wait.condition();
+                break;
+            case RoutineWait::Kind::Child:
+                ready = !isRunning({wait.child});
+                break;
         }
         if (ready) resume(i);
     }

@@ -12,7 +12,7 @@ class Time;
 // Runs routines. Each routine may be tied to an owner's lifetime: once the owner is gone the
 // routine is dropped without being resumed again.
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler() = default;
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -30,7 +30,7 @@ public:
     // Advances every routine by one frame.
     void tick(double scaledDelta, double unscaledDelta);
 
-private:
+  private:
     struct Entry {
         std::uint64_t id;
         Routine::Handle handle;
@@ -42,7 +42,8 @@ private:
         std::int64_t startedFrame;
     };
 
-    std::uint64_t adopt(Routine::Handle handle, Lifetime owner, bool owned, const void* tag, std::uint64_t parent);
+    std::uint64_t adopt(Routine::Handle handle, Lifetime owner, bool owned, const void* tag,
+                        std::uint64_t parent);
     void resume(std::size_t index);
     void finish(std::uint64_t id);
     Entry* find(std::uint64_t id);

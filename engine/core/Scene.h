@@ -14,14 +14,14 @@ class Object;
 // Per-scene state that a facility keeps beside the objects (the scene's physics world, for
 // one). Attachments are destroyed after the scene's objects.
 class SceneAttachment {
-public:
+  public:
     virtual ~SceneAttachment() = default;
 };
 
 // A loaded scene: the objects it owns. Scenes are loaded additively beside each other; the
 // persistent scene holds the objects kept across loads.
 class Scene {
-public:
+  public:
     Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -47,7 +47,7 @@ public:
         return it == attachments_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
 
-private:
+  private:
     friend class Engine;
     friend class SceneManager;
     friend class Object;

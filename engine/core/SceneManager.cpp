@@ -31,7 +31,9 @@ const SceneManager::Registration* SceneManager::findRegistration(std::string_vie
     return nullptr;
 }
 
-bool SceneManager::isRegistered(std::string_view name) const { return findRegistration(name) != nullptr; }
+bool SceneManager::isRegistered(std::string_view name) const {
+    return findRegistration(name) != nullptr;
+}
 
 int SceneManager::buildIndexOf(std::string_view name) const {
     for (std::size_t i = 0; i < registry_.size(); ++i)

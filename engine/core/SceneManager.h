@@ -18,7 +18,7 @@ enum class LoadSceneMode { Single, Additive };
 // Progress of an asynchronous load or unload. Progress rises to 0.9 while the scene is
 // prepared and reaches 1 when it has been built (or removed) and `isDone` is set.
 class SceneOperation {
-public:
+  public:
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
     bool failed() const { return failed_; }
@@ -27,7 +27,7 @@ public:
     const std::string& sceneName() const { return sceneName_; }
     Event<> completed;
 
-private:
+  private:
     friend class SceneManager;
     std::string sceneName_;
     float progress_ = 0.f;
@@ -40,7 +40,7 @@ private:
 
 // Scenes registered by name (and build index, in registration order), built by code.
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void(Scene&)>;
     static constexpr const char* PERSISTENT_SCENE_NAME = "DontDestroyOnLoad";
     // Frames a load spends preparing before it builds; long enough for progress to be seen.
@@ -89,7 +89,7 @@ public:
     // The scene whose builder is running, if any: objects created meanwhile go there.
     Scene* buildingScene() const { return building_; }
 
-private:
+  private:
     struct Registration {
         std::string name;
         Builder builder;

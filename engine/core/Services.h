@@ -8,7 +8,7 @@ namespace engine {
 // audio device, input, renderer...). The engine does not own them; the application keeps them
 // alive for the run. Looking one up that was never provided answers nullptr.
 class Services {
-public:
+  public:
     template <typename T>
     void provide(T* service) {
         if (service)
@@ -22,7 +22,7 @@ public:
         return it == map_.end() ? nullptr : static_cast<T*>(it->second);
     }
 
-private:
+  private:
     std::unordered_map<std::type_index, void*> map_;
 };
 

@@ -10,7 +10,7 @@ class Object;
 
 // Object templates by name: builders (code plus data) that make an object tree under a parent.
 class Templates {
-public:
+  public:
     using Builder = std::function<Object*(Object* parent)>;
 
     void add(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
@@ -19,7 +19,7 @@ public:
     Object* instantiate(std::string_view name, Object* parent = nullptr) const;
     void remove(std::string_view name) { builders_.erase(std::string(name)); }
 
-private:
+  private:
     std::unordered_map<std::string, Builder> builders_;
 };
 

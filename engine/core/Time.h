@@ -6,7 +6,7 @@ namespace engine {
 // Frame timing. Game code reads scaled time (stops at time scale 0); menus and UI animations
 // read the unscaled clock.
 class Time {
-public:
+  public:
     float deltaTime() const { return inFixedStep_ ? fixedDeltaTime_ : deltaTime_; }
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
     double time() const { return inFixedStep_ ? fixedTime_ : time_; }
@@ -33,7 +33,7 @@ public:
         if (steps > 0) maxCatchUpSteps_ = steps;
     }
 
-private:
+  private:
     friend class Engine;
 
     float deltaTime_ = 0.f;

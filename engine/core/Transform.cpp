@@ -43,8 +43,12 @@ glm::vec3 Transform::toEuler(const glm::quat& q) {
     return deg;
 }
 
-glm::vec3 Transform::localEulerAngles() const { return toEuler(localRotation_); }
-void Transform::setLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = fromEuler(degrees); }
+glm::vec3 Transform::localEulerAngles() const {
+    return toEuler(localRotation_);
+}
+void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
+    localRotation_ = fromEuler(degrees);
+}
 
 glm::mat4 Transform::localMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.f), localPosition_);
@@ -59,7 +63,9 @@ glm::mat4 Transform::localToWorldMatrix() const {
     return m;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 glm::vec3 Transform::position() const {
     if (!parent_) return localPosition_;
@@ -80,8 +86,12 @@ void Transform::setRotation(const glm::quat& world) {
     localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
 }
 
-glm::vec3 Transform::eulerAngles() const { return toEuler(rotation()); }
-void Transform::setEulerAngles(const glm::vec3& degrees) { setRotation(fromEuler(degrees)); }
+glm::vec3 Transform::eulerAngles() const {
+    return toEuler(rotation());
+}
+void Transform::setEulerAngles(const glm::vec3& degrees) {
+    setRotation(fromEuler(degrees));
+}
 
 glm::vec3 Transform::lossyScale() const {
     glm::vec3 s = localScale_;
@@ -95,7 +105,9 @@ glm::vec3 Transform::transformPoint(const glm::vec3& local) const {
 glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {
     return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.f));
 }
-glm::vec3 Transform::transformDirection(const glm::vec3& local) const { return rotation() * local; }
+glm::vec3 Transform::transformDirection(const glm::vec3& local) const {
+    return rotation() * local;
+}
 glm::vec3 Transform::inverseTransformDirection(const glm::vec3& world) const {
     return glm::inverse(rotation()) * world;
 }
@@ -104,7 +116,8 @@ glm::vec3 Transform::transformVector(const glm::vec3& local) const {
 }
 
 void Transform::rotateZ(float degrees) {
-    localRotation_ = glm::normalize(localRotation_ * glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)));
+    localRotation_ =
+        glm::normalize(localRotation_ * glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)));
 }
 
 void Transform::detachFromParent() {

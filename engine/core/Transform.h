@@ -12,7 +12,7 @@ class Object;
 // the hierarchy. Euler angles are in degrees (as authored data is written); rotations
 // compose in Z, X, Y order like the engines the content was designed in.
 class Transform {
-public:
+  public:
     explicit Transform(Object& owner) : object_(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -57,7 +57,9 @@ public:
     Transform* parent() const { return parent_; }
     void setParent(Transform* parent, bool worldPositionStays = true);
     std::size_t childCount() const { return children_.size(); }
-    Transform* child(std::size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
+    Transform* child(std::size_t index) const {
+        return index < children_.size() ? children_[index] : nullptr;
+    }
     const std::vector<Transform*>& children() const { return children_; }
     // Direct child by name, or a path "a/b/c".
     Transform* find(std::string_view path) const;
@@ -70,7 +72,7 @@ public:
     static glm::quat fromEuler(const glm::vec3& degrees);
     static glm::vec3 toEuler(const glm::quat& q);
 
-private:
+  private:
     friend class Object;
     friend class Engine;
     void detachFromParent();

@@ -12,7 +12,9 @@ HapticsDevice::HapticsDevice(bool openHardwareNow) {
     if (openHardwareNow) openHardware();
 }
 
-HapticsDevice::~HapticsDevice() { closeHardware(); }
+HapticsDevice::~HapticsDevice() {
+    closeHardware();
+}
 
 void HapticsDevice::openHardware() {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_HAPTIC) != 0) {
@@ -58,7 +60,8 @@ void HapticsDevice::play(HapticPreset preset) {
     const Pattern p = pattern(preset);
     if (_controller) {
         const auto strength = static_cast<Uint16>(p.strength * 0xFFFF);
-        SDL_GameControllerRumble(static_cast<SDL_GameController*>(_controller), strength, strength, p.durationMs);
+        SDL_GameControllerRumble(static_cast<SDL_GameController*>(_controller), strength, strength,
+                                 p.durationMs);
     } else if (_haptic) {
         SDL_HapticRumblePlay(static_cast<SDL_Haptic*>(_haptic), p.strength, p.durationMs);
     } else {
@@ -68,15 +71,24 @@ void HapticsDevice::play(HapticPreset preset) {
 
 std::string_view HapticsDevice::presetName(HapticPreset preset) {
     switch (preset) {
-        case HapticPreset::Selection: return "Selection";
-        case HapticPreset::Success: return "Success";
-        case HapticPreset::Warning: return "Warning";
-        case HapticPreset::Failure: return "Failure";
-        case HapticPreset::LightImpact: return "LightImpact";
-        case HapticPreset::MediumImpact: return "MediumImpact";
-        case HapticPreset::HeavyImpact: return "HeavyImpact";
-        case HapticPreset::RigidImpact: return "RigidImpact";
-        case HapticPreset::SoftImpact: return "SoftImpact";
+        case HapticPreset::Selection:
+            return "Selection";
+        case HapticPreset::Success:
+            return "Success";
+        case HapticPreset::Warning:
+            return "Warning";
+        case HapticPreset::Failure:
+            return "Failure";
+        case HapticPreset::LightImpact:
+            return "LightImpact";
+        case HapticPreset::MediumImpact:
+            return "MediumImpact";
+        case HapticPreset::HeavyImpact:
+            return "HeavyImpact";
+        case HapticPreset::RigidImpact:
+            return "RigidImpact";
+        case HapticPreset::SoftImpact:
+            return "SoftImpact";
     }
     return "Unknown";
 }
@@ -84,15 +96,24 @@ std::string_view HapticsDevice::presetName(HapticPreset preset) {
 HapticsDevice::Pattern HapticsDevice::pattern(HapticPreset preset) {
     // Rumble motors cannot shape a waveform; strength and length are what tells the presets apart.
     switch (preset) {
-        case HapticPreset::Selection: return {0.25f, 20};
-        case HapticPreset::Success: return {0.6f, 80};
-        case HapticPreset::Warning: return {0.7f, 120};
-        case HapticPreset::Failure: return {0.9f, 180};
-        case HapticPreset::LightImpact: return {0.35f, 30};
-        case HapticPreset::MediumImpact: return {0.6f, 40};
-        case HapticPreset::HeavyImpact: return {1.0f, 50};
-        case HapticPreset::RigidImpact: return {0.8f, 25};
-        case HapticPreset::SoftImpact: return {0.45f, 60};
+        case HapticPreset::Selection:
+            return {0.25f, 20};
+        case HapticPreset::Success:
+            return {0.6f, 80};
+        case HapticPreset::Warning:
+            return {0.7f, 120};
+        case HapticPreset::Failure:
+            return {0.9f, 180};
+        case HapticPreset::LightImpact:
+            return {0.35f, 30};
+        case HapticPreset::MediumImpact:
+            return {0.6f, 40};
+        case HapticPreset::HeavyImpact:
+            return {1.0f, 50};
+        case HapticPreset::RigidImpact:
+            return {0.8f, 25};
+        case HapticPreset::SoftImpact:
+            return {0.45f, 60};
     }
     return {0.f, 0};
 }

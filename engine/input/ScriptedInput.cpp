@@ -21,7 +21,8 @@ std::optional<ScriptedInput> ScriptedInput::parse(const std::string& text, std::
         std::string frameWord, kindWord, xWord, yWord, extra;
         if (!(words >> frameWord)) continue;  // blank
         auto fail = [&](const std::string& why) {
-            error = "input line " + std::to_string(number) + ": " + why + " (expected 'FRAME down|move|up X Y')";
+            error =
+                "input line " + std::to_string(number) + ": " + why + " (expected 'FRAME down|move|up X Y')";
             return std::nullopt;
         };
         if (!(words >> kindWord >> xWord >> yWord) || (words >> extra)) return fail("wrong number of fields");
@@ -29,7 +30,8 @@ std::optional<ScriptedInput> ScriptedInput::parse(const std::string& text, std::
         try {
             std::size_t used = 0;
             const long long frame = std::stoll(frameWord, &used);
-            if (used != frameWord.size() || frame < 1) return fail("frame must be a whole number of at least 1");
+            if (used != frameWord.size() || frame < 1)
+                return fail("frame must be a whole number of at least 1");
             step.frame = frame;
             step.x = std::stof(xWord, &used);
             if (used != xWord.size()) return fail("bad X");
@@ -38,8 +40,8 @@ std::optional<ScriptedInput> ScriptedInput::parse(const std::string& text, std::
         } catch (const std::exception&) {
             return fail("not a number");
         }
-        if (!std::isfinite(step.x) || !std::isfinite(step.y) || step.x < 0.f || step.x > 1.f || step.y < 0.f ||
-            step.y > 1.f)
+        if (!std::isfinite(step.x) || !std::isfinite(step.y) || step.x < 0.f || step.x > 1.f ||
+            step.y < 0.f || step.y > 1.f)
             return fail("X and Y must be fractions between 0 and 1");
         if (kindWord == "down")
             step.kind = Step::Kind::Down;
@@ -74,9 +76,15 @@ void ScriptedInput::apply(std::int64_t frame, TouchInput& input) const {
         if (s.frame != frame) continue;
         const glm::vec2 p{s.x * w, (1.f - s.y) * h};
         switch (s.kind) {
-            case Step::Kind::Down: input.injectDown(0, p); break;
-            case Step::Kind::Move: input.injectMove(0, p); break;
-            case Step::Kind::Up: input.injectUp(0, p); break;
+            case Step::Kind::Down:
+                input.injectDown(0, p);
+                break;
+            case Step::Kind::Move:
+                input.injectMove(0, p);
+                break;
+            case Step::Kind::Up:
+                input.injectUp(0, p);
+                break;
         }
     }
 }

@@ -12,7 +12,7 @@ class TouchInput;
 // Y as fractions of the window from its top-left corner. Blank lines and `#` comments are
 // allowed. Finger 0 only, like a mouse.
 class ScriptedInput {
-public:
+  public:
     struct Step {
         std::int64_t frame;
         enum class Kind { Down, Move, Up } kind;
@@ -29,7 +29,7 @@ public:
     const std::vector<Step>& steps() const { return steps_; }
     std::int64_t lastFrame() const { return steps_.empty() ? 0 : steps_.back().frame; }
 
-private:
+  private:
     std::vector<Step> steps_;
 };
 

@@ -68,14 +68,23 @@ bool TouchInput::handleEvent(const SDL_Event& e) {
             }
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
-void TouchInput::injectDown(int finger, glm::vec2 position) { queue(finger, Raw::Down, position); }
-void TouchInput::injectMove(int finger, glm::vec2 position) { queue(finger, Raw::Move, position); }
-void TouchInput::injectUp(int finger, glm::vec2 position) { queue(finger, Raw::Up, position); }
-void TouchInput::injectCancel(int finger) { queue(finger, Raw::Cancel, {}); }
+void TouchInput::injectDown(int finger, glm::vec2 position) {
+    queue(finger, Raw::Down, position);
+}
+void TouchInput::injectMove(int finger, glm::vec2 position) {
+    queue(finger, Raw::Move, position);
+}
+void TouchInput::injectUp(int finger, glm::vec2 position) {
+    queue(finger, Raw::Up, position);
+}
+void TouchInput::injectCancel(int finger) {
+    queue(finger, Raw::Cancel, {});
+}
 
 void TouchInput::queue(int finger, Raw kind, glm::vec2 position) {
     if (!std::isfinite(position.x) || !std::isfinite(position.y)) return;
@@ -153,7 +162,7 @@ void TouchInput::beginFrame() {
             t.phase = TouchPhase::Canceled;
         else
             t.phase = (t.deltaPosition.x != 0.f || t.deltaPosition.y != 0.f) ? TouchPhase::Moved
-                                                                              : TouchPhase::Stationary;
+                                                                             : TouchPhase::Stationary;
         f.endedLastFrame = !f.down;
         f.lastPosition = f.position;
         touches_.push_back(t);

@@ -14,7 +14,7 @@ namespace engine {
 // injections) are queued as they arrive and turned into one phase per finger per frame, so a
 // press and release inside one frame still show as Began, then Ended on the next frame.
 class TouchInput {
-public:
+  public:
     // Window size in points and drawable size in pixels, for converting mouse coordinates.
     void setScreen(int pixelWidth, int pixelHeight, int windowWidth, int windowHeight);
     int pixelWidth() const { return pixelWidth_; }
@@ -43,7 +43,7 @@ public:
     void setOverUiQuery(OverUiQuery query) { overUi_ = std::move(query); }
     bool isOverInteractiveUi(int fingerId) const { return overUi_ && overUi_(fingerId); }
 
-private:
+  private:
     enum class Raw { Down, Move, Up, Cancel };
     struct RawEvent {
         Raw kind;

@@ -12,6 +12,8 @@ void BoxCollider2D::setSize(const glm::vec2& size) {
     markShapeDirty();
 }
 
-void BoxCollider2D::buildShapes(FixtureBuilder2D& builder) const { builder.addBox(offset(), size_); }
+void BoxCollider2D::buildShapes(FixtureBuilder2D& builder) const {
+    builder.addBox(offset(), size_);
+}
 
 }  // namespace engine

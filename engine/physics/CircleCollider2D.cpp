@@ -12,6 +12,8 @@ void CircleCollider2D::setRadius(float radius) {
     markShapeDirty();
 }
 
-void CircleCollider2D::buildShapes(FixtureBuilder2D& builder) const { builder.addCircle(offset(), radius_); }
+void CircleCollider2D::buildShapes(FixtureBuilder2D& builder) const {
+    builder.addCircle(offset(), radius_);
+}
 
 }  // namespace engine

@@ -5,14 +5,14 @@ namespace engine {
 
 // A circle around the offset. Under uneven scale it stays round, taking the larger axis.
 class CircleCollider2D : public Cloneable<CircleCollider2D, Collider2D> {
-public:
+  public:
     float radius() const { return radius_; }
     void setRadius(float radius);
 
-protected:
+  protected:
     void buildShapes(FixtureBuilder2D& builder) const override;
 
-private:
+  private:
     float radius_ = 0.5f;
 };
 

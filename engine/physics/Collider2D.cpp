@@ -15,18 +15,26 @@
 
 namespace engine {
 
-Collider2D::~Collider2D() { leaveWorld(); }
+Collider2D::~Collider2D() {
+    leaveWorld();
+}
 
-void Collider2D::OnEnable() { Physics2D::worldOf(object()).addCollider(*this); }
+void Collider2D::OnEnable() {
+    Physics2D::worldOf(object()).addCollider(*this);
+}
 
-void Collider2D::OnDisable() { leaveWorld(); }
+void Collider2D::OnDisable() {
+    leaveWorld();
+}
 
 void Collider2D::leaveWorld() {
     if (inWorld()) world_->removeCollider(*this);
     world_ = nullptr;
 }
 
-void Collider2D::markShapeDirty() { dirty_ = true; }
+void Collider2D::markShapeDirty() {
+    dirty_ = true;
+}
 
 void Collider2D::setIsTrigger(bool trigger) {
     if (settings_.isTrigger == trigger) return;
@@ -66,10 +74,13 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
     return nullptr;
 }
 
-PhysicsWorld2D* Collider2D::world() const { return inWorld() ? world_ : nullptr; }
+PhysicsWorld2D* Collider2D::world() const {
+    return inWorld() ? world_ : nullptr;
+}
 
 bool Collider2D::isTouching(const Collider2D& other) const {
-    return inWorld() && other.world_ == world_ && other.id_ != 0 && world_->contacts().isTouching(id_, other.id_);
+    return inWorld() && other.world_ == world_ && other.id_ != 0 &&
+           world_->contacts().isTouching(id_, other.id_);
 }
 
 bool Collider2D::isTouchingLayers(std::uint32_t layerMask) const {
@@ -82,7 +93,8 @@ const std::vector<std::pair<Ref<Component>, ContactListener2D*>>& Collider2D::li
     const Object* objects[2] = {&object(), body && &body->object() != &object() ? &body->object() : nullptr};
     bool valid = true;
     for (int i = 0; i < 2 && valid; ++i)
-        valid = cache.objects[i] == objects[i] && (!objects[i] || cache.counts[i] == objects[i]->components().size());
+        valid = cache.objects[i] == objects[i] &&
+                (!objects[i] || cache.counts[i] == objects[i]->components().size());
     for (std::size_t i = 0; i < cache.lives.size() && valid; ++i) valid = !cache.lives[i].expired();
     if (valid) return cache.listeners;
 
@@ -144,8 +156,9 @@ void Collider2D::rebuild(Rigidbody2D* body, const Affine2D& frame, int layer) {
         target = ownBody_;
     }
 
-    FixtureBuilder2D builder(*target, frame,
-                             {settings_.friction, settings_.bounciness, settings_.density, settings_.isTrigger}, id_);
+    FixtureBuilder2D builder(
+        *target, frame, {settings_.friction, settings_.bounciness, settings_.density, settings_.isTrigger},
+        id_);
     buildShapes(builder);
     fixtures_ = std::move(builder.fixtures());
     mass_ = builder.mass();
@@ -155,7 +168,8 @@ void Collider2D::followTransform() {
     if (!ownBody_) return;
     TransformSync2D::Pose pose;
     if (!ownSync_.refresh(transform(), pose)) return;
-    if (!std::isfinite(pose.position.x) || !std::isfinite(pose.position.y) || !std::isfinite(pose.angle)) return;
+    if (!std::isfinite(pose.position.x) || !std::isfinite(pose.position.y) || !std::isfinite(pose.angle))
+        return;
     ownBody_->SetTransform(b2Vec2(pose.position.x, pose.position.y), pose.angle);
     world_->wakeAround(*ownBody_);
 }

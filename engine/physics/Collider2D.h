@@ -1,8 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <vector>
-
 #include <glm/vec2.hpp>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
@@ -28,7 +27,7 @@ class Scene;
 // its object's layer. While disabled (or on an inactive object) it has no physics shapes at
 // all; changes to its settings take effect before the next step or query.
 class Collider2D : public Component {
-public:
+  public:
     Collider2D() = default;
     // A copy keeps the settings, not the physics state.
     Collider2D(const Collider2D& other) : Component(other), settings_(other.settings_) {}
@@ -61,13 +60,13 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-protected:
+  protected:
     // Adds the shapes, given in the object's own space; the builder maps them into the body's.
     virtual void buildShapes(FixtureBuilder2D& builder) const = 0;
     // The shape changed: rebuild it before the next step or query.
     void markShapeDirty();
 
-private:
+  private:
     friend class PhysicsWorld2D;
     friend class Rigidbody2D;
     friend class ContactTracker2D;

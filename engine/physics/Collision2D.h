@@ -1,7 +1,6 @@
 #pragma once
-#include <vector>
-
 #include <glm/vec2.hpp>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/physics/ContactPoint2D.h"
@@ -16,7 +15,7 @@ class Rigidbody2D;
 // are the other side, `otherCollider` and `otherRigidbody` its own. Pointers read as null
 // once their component has been destroyed (an exit can outlive the other collider).
 class Collision2D {
-public:
+  public:
     Collider2D* collider() const { return collider_.get(); }
     Collider2D* otherCollider() const { return otherCollider_.get(); }
     Rigidbody2D* rigidbody() const { return rigidbody_.get(); }
@@ -30,9 +29,11 @@ public:
     // World contact points; none for an exit.
     const std::vector<ContactPoint2D>& contacts() const { return contacts_; }
     int contactCount() const { return static_cast<int>(contacts_.size()); }
-    const ContactPoint2D& getContact(int index) const { return contacts_.at(static_cast<std::size_t>(index)); }
+    const ContactPoint2D& getContact(int index) const {
+        return contacts_.at(static_cast<std::size_t>(index));
+    }
 
-private:
+  private:
     friend class ContactTracker2D;
     Ref<Collider2D> collider_;
     Ref<Collider2D> otherCollider_;

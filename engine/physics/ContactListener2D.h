@@ -12,7 +12,7 @@ class Collision2D;
 // disabled components on active objects are told too, so that a script can be switched on by
 // a contact.
 class ContactListener2D {
-public:
+  public:
     virtual ~ContactListener2D() = default;
 
     // Stay calls come once per step for every touching pair, which adds up with many resting

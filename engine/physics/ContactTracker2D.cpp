@@ -51,7 +51,8 @@ void ContactTracker2D::BeginContact(b2Contact* contact) {
     Pair& pair = pairs_[swapped ? Key{idB, idA} : Key{idA, idB}];
     pair.a = swapped ? b : a;
     pair.b = swapped ? a : b;
-    if (pair.touching.empty()) pair.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    if (pair.touching.empty())
+        pair.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
     pair.touching.push_back(contact);
     if (!pair.began) {
         pair.began = true;
@@ -81,7 +82,8 @@ void ContactTracker2D::capture(const std::vector<b2Contact*>& contacts, Snapshot
         const bool flip = idOf(contact->GetFixtureB()) < idOf(contact->GetFixtureA());
         const glm::vec2 normal = glm::vec2(manifold.normal.x, manifold.normal.y) * (flip ? -1.f : 1.f);
         for (int i = 0; i < count; ++i)
-            out.points.push_back({glm::vec2(manifold.points[i].x, manifold.points[i].y), normal, manifold.separations[i]});
+            out.points.push_back(
+                {glm::vec2(manifold.points[i].x, manifold.points[i].y), normal, manifold.separations[i]});
     }
     if (velocity) {
         const bool flip = idOf(first->GetFixtureB()) < idOf(first->GetFixtureA());

@@ -2,10 +2,9 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <map>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/core/Ref.h"
 #include "engine/physics/ContactPoint2D.h"
@@ -26,7 +25,7 @@ class PhysicsWorld2D;
 // world's contact filter: the physics engine's own filter has 16 category bits, the engine 32
 // layers, so pairs are checked against the world's layer matrix here.
 class ContactTracker2D final : public b2ContactListener, public b2ContactFilter {
-public:
+  public:
     explicit ContactTracker2D(PhysicsWorld2D& world) : world_(world) {}
 
     bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
@@ -41,7 +40,7 @@ public:
     // Whether the collider touches anything whose layer is in the mask.
     bool isTouchingLayers(std::uint64_t id, std::uint32_t layerMask) const;
 
-private:
+  private:
     struct Key {
         std::uint64_t a;
         std::uint64_t b;

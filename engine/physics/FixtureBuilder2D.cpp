@@ -16,7 +16,9 @@ namespace {
 // resting bodies anyway (half the chain's own collision skin).
 constexpr float SIMPLIFY_TOLERANCE = b2_linearSlop;
 
-bool finite(const glm::vec2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool finite(const glm::vec2& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 // Mass of a convex polygon wound counter-clockwise, as the physics engine computes it but in
 // double precision and without its assertion on a zero area.
@@ -128,8 +130,9 @@ int FixtureBuilder2D::addLoops(const std::vector<std::vector<glm::vec2>>& paths)
     for (const auto& cleaned : loops) {
         // Dropping points can bring two kept ones together, so the thinned loop is cleaned again,
         // keeping the winding that nesting gave it.
-        const auto winding = ChainPathSanitizer::signedArea(cleaned) > 0.0 ? ChainPathSanitizer::Winding::CounterClockwise
-                                                                          : ChainPathSanitizer::Winding::Clockwise;
+        const auto winding = ChainPathSanitizer::signedArea(cleaned) > 0.0
+                                 ? ChainPathSanitizer::Winding::CounterClockwise
+                                 : ChainPathSanitizer::Winding::Clockwise;
         const auto loop = ChainPathSanitizer::sanitize(
             LoopSimplifier2D::simplify(cleaned, SIMPLIFY_TOLERANCE), winding, b2_linearSlop);
         if (!ChainPathSanitizer::isValidLoop(loop, b2_linearSlop)) continue;

@@ -1,8 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <vector>
-
 #include <glm/vec2.hpp>
+#include <vector>
 
 #include "engine/physics/Affine2D.h"
 #include "engine/physics/MassData2D.h"
@@ -17,7 +16,7 @@ namespace engine {
 // Everything is checked on the way in: the physics engine asserts, and aborts the process, on
 // degenerate input, and no shape data from the game may do that. Unusable shapes are left out.
 class FixtureBuilder2D {
-public:
+  public:
     struct Material {
         float friction = 0.4f;
         float bounciness = 0.f;
@@ -37,7 +36,7 @@ public:
     const MassData2D& mass() const { return mass_; }
     bool hasLoops() const { return hasLoops_; }
 
-private:
+  private:
     b2Fixture* create(const void* shape);
 
     b2Body& body_;

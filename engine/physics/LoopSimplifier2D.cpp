@@ -1,9 +1,8 @@
 #include "engine/physics/LoopSimplifier2D.h"
 
 #include <cmath>
-#include <utility>
-
 #include <glm/geometric.hpp>
+#include <utility>
 
 namespace engine {
 namespace {

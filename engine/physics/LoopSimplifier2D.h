@@ -1,7 +1,6 @@
 #pragma once
-#include <vector>
-
 #include <glm/vec2.hpp>
+#include <vector>
 
 namespace engine {
 
@@ -11,7 +10,7 @@ namespace engine {
 // resting on a dense outline touches a dozen of them, every one a contact to solve each step.
 // A tolerance below the physics engine's collision skin changes nothing a body can feel.
 class LoopSimplifier2D {
-public:
+  public:
     static std::vector<glm::vec2> simplify(const std::vector<glm::vec2>& loop, float tolerance);
 };
 

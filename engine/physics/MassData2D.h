@@ -8,8 +8,8 @@ namespace engine {
 // (a small shape far from the body origin), so the engine computes mass itself.
 struct MassData2D {
     double mass = 0.0;
-    glm::dvec2 moment{0.0};         // sum of mass * centroid
-    double inertiaAtOrigin = 0.0;   // about the body origin
+    glm::dvec2 moment{0.0};        // sum of mass * centroid
+    double inertiaAtOrigin = 0.0;  // about the body origin
 
     void add(double m, const glm::dvec2& centroid, double inertiaAtCentroid) {
         mass += m;

@@ -22,9 +22,13 @@ PhysicsWorld2D& Physics2D::worldOf(Scene& scene, Engine& engine) {
     return mainWorld(engine);
 }
 
-PhysicsWorld2D& Physics2D::worldOf(Scene& scene) { return worldOf(scene, Engine::current()); }
+PhysicsWorld2D& Physics2D::worldOf(Scene& scene) {
+    return worldOf(scene, Engine::current());
+}
 
-PhysicsWorld2D& Physics2D::worldOf(const Object& object) { return worldOf(*object.scene(), object.engine()); }
+PhysicsWorld2D& Physics2D::worldOf(const Object& object) {
+    return worldOf(*object.scene(), object.engine());
+}
 
 PhysicsWorld2D& Physics2D::createLocalWorld(Scene& scene, Engine& engine) {
     if (&scene == engine.scenes().persistentScene()) return mainWorld(engine);
@@ -38,20 +42,24 @@ PhysicsWorld2D& Physics2D::createLocalWorld(Scene& scene, Engine& engine) {
     return world;
 }
 
-PhysicsWorld2D& Physics2D::createLocalWorld(Scene& scene) { return createLocalWorld(scene, Engine::current()); }
+PhysicsWorld2D& Physics2D::createLocalWorld(Scene& scene) {
+    return createLocalWorld(scene, Engine::current());
+}
 
 bool Physics2D::hasLocalWorld(const Scene& scene, const Engine& engine) {
     return &scene != const_cast<Engine&>(engine).scenes().persistentScene() &&
            scene.findAttachment<PhysicsWorld2D>() != nullptr;
 }
 
-std::vector<Collider2D*> Physics2D::overlapCircle(const glm::vec2& point, float radius, std::uint32_t layerMask) {
+std::vector<Collider2D*> Physics2D::overlapCircle(const glm::vec2& point, float radius,
+                                                  std::uint32_t layerMask) {
     return mainWorld(Engine::current()).overlapCircle(point, radius, layerMask);
 }
 
 std::vector<PhysicsWorld2D*> Physics2D::allWorlds(Engine& engine) {
     std::vector<PhysicsWorld2D*> worlds;
-    if (auto* main = engine.scenes().persistentScene()->findAttachment<PhysicsWorld2D>()) worlds.push_back(main);
+    if (auto* main = engine.scenes().persistentScene()->findAttachment<PhysicsWorld2D>())
+        worlds.push_back(main);
     for (Scene* scene : engine.scenes().loadedScenes())
         if (auto* local = scene->findAttachment<PhysicsWorld2D>()) worlds.push_back(local);
     return worlds;

@@ -1,8 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <vector>
-
 #include <glm/vec2.hpp>
+#include <vector>
 
 namespace engine {
 
@@ -18,7 +17,7 @@ class Scene;
 // scene) is simulated apart, and is stepped by hand like every world. An object moved into
 // another scene moves to that scene's world before the next step or query of any world.
 class Physics2D {
-public:
+  public:
     static PhysicsWorld2D& mainWorld(Engine& engine);
     static PhysicsWorld2D& worldOf(Scene& scene, Engine& engine);
     // Through the current engine.
@@ -35,7 +34,7 @@ public:
     static std::vector<Collider2D*> overlapCircle(const glm::vec2& point, float radius,
                                                   std::uint32_t layerMask = 0xffffffffu);
 
-private:
+  private:
     friend class PhysicsWorld2D;
     // Every world of the engine: the main one and each scene's local one.
     static std::vector<PhysicsWorld2D*> allWorlds(Engine& engine);

@@ -16,7 +16,9 @@
 namespace engine {
 namespace {
 
-bool finite(const glm::vec2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool finite(const glm::vec2& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 // Where a collider's own points land in its body's space. Built from the local matrices below
 // the body (and the scale above it) rather than from world matrices, so that a body turning in
@@ -130,7 +132,9 @@ void PhysicsWorld2D::copySettingsFrom(const PhysicsWorld2D& other) {
     for (Collider2D* collider : colliders_) collider->refilter();
 }
 
-int PhysicsWorld2D::bodyCount() const { return world_->GetBodyCount(); }
+int PhysicsWorld2D::bodyCount() const {
+    return world_->GetBodyCount();
+}
 
 // Membership.
 
@@ -142,7 +146,9 @@ void PhysicsWorld2D::addBody(Rigidbody2D& body) {
     body.worldIndex_ = bodies_.size();
     bodies_.push_back(&body);
     auto [it, added] = bodyByObject_.try_emplace(&body.object(), &body);
-    if (!added) Log::warning("Object '" + body.object().name() + "' has two Rigidbody2D; its colliders use the first");
+    if (!added)
+        Log::warning("Object '" + body.object().name() +
+                     "' has two Rigidbody2D; its colliders use the first");
     body.createBody();
 }
 
@@ -237,10 +243,12 @@ void PhysicsWorld2D::adoptStrays(bool everyone) {
     };
     for (PhysicsWorld2D* world : Physics2D::allWorlds(*engine)) {
         for (Rigidbody2D* body : world->bodies_)
-            if (PhysicsWorld2D* to = target(body->object().scene(), body->sceneLife_, body->scene_); to && to != world)
+            if (PhysicsWorld2D* to = target(body->object().scene(), body->sceneLife_, body->scene_);
+                to && to != world)
                 bodies.emplace_back(body, to);
         for (Collider2D* collider : world->colliders_)
-            if (PhysicsWorld2D* to = target(collider->object().scene(), collider->sceneLife_, collider->scene_);
+            if (PhysicsWorld2D* to =
+                    target(collider->object().scene(), collider->sceneLife_, collider->scene_);
                 to && to != world)
                 colliders.emplace_back(collider, to);
     }
@@ -269,7 +277,8 @@ void PhysicsWorld2D::refreshColliders() {
         Rigidbody2D* body = nearestBody(object);
         const Affine2D frame = frameFor(object, body ? &body->object() : nullptr);
         const int layer = object.layer();
-        if (!collider->built_ || collider->dirty_ || body != collider->attached_ || !(frame == collider->frame_)) {
+        if (!collider->built_ || collider->dirty_ || body != collider->attached_ ||
+            !(frame == collider->frame_)) {
             collider->rebuild(body, frame, layer);
         } else if (layer != collider->layer_) {
             collider->layer_ = layer;
@@ -332,7 +341,8 @@ bool PhysicsWorld2D::simulate(float deltaTime) {
 
 // Queries.
 
-std::vector<Collider2D*> PhysicsWorld2D::overlapCircle(const glm::vec2& point, float radius, std::uint32_t layerMask) {
+std::vector<Collider2D*> PhysicsWorld2D::overlapCircle(const glm::vec2& point, float radius,
+                                                       std::uint32_t layerMask) {
     std::vector<Collider2D*> found;
     if (!finite(point) || !(radius >= 0.f) || !std::isfinite(radius)) return found;
     prepare();
@@ -369,17 +379,19 @@ std::vector<Collider2D*> PhysicsWorld2D::overlapCircle(const glm::vec2& point, f
     }
     // Chain loops are outlines; a circle wholly inside one overlaps the solid it bounds.
     for (Collider2D* collider : colliders_) {
-        if (collider->fixtures_.empty() || collider->fixtures_.front()->GetType() != b2Shape::e_chain) continue;
+        if (collider->fixtures_.empty() || collider->fixtures_.front()->GetType() != b2Shape::e_chain)
+            continue;
         if (!accept(collider)) continue;
         const b2Body* body = collider->fixtures_.front()->GetBody();
         if (!body->IsEnabled()) continue;
-        if (insideLoops(collider->fixtures_, b2MulT(body->GetTransform(), circle.m_p))) found.push_back(collider);
+        if (insideLoops(collider->fixtures_, b2MulT(body->GetTransform(), circle.m_p)))
+            found.push_back(collider);
     }
     return found;
 }
 
 std::optional<RaycastHit2D> PhysicsWorld2D::raycast(const glm::vec2& origin, const glm::vec2& direction,
-                                                   float distance, std::uint32_t layerMask) {
+                                                    float distance, std::uint32_t layerMask) {
     if (!finite(origin) || !finite(direction) || !(distance > 0.f)) return std::nullopt;
     const float length = glm::length(direction);
     if (!(length > 0.f) || !std::isfinite(length)) return std::nullopt;
@@ -395,10 +407,13 @@ std::optional<RaycastHit2D> PhysicsWorld2D::raycast(const glm::vec2& origin, con
         PhysicsWorld2D* world;
         std::uint32_t mask;
         std::optional<RaycastHit2D> hit;
-        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-            Collider2D* collider = world->colliderById(static_cast<std::uint64_t>(fixture->GetUserData().pointer));
+        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                            float fraction) override {
+            Collider2D* collider =
+                world->colliderById(static_cast<std::uint64_t>(fixture->GetUserData().pointer));
             if (!collider || !(mask & Layers::maskOf(collider->layer_))) return -1.f;
-            hit = RaycastHit2D{collider, glm::vec2(point.x, point.y), glm::vec2(normal.x, normal.y), 0.f, fraction};
+            hit = RaycastHit2D{collider, glm::vec2(point.x, point.y), glm::vec2(normal.x, normal.y), 0.f,
+                               fraction};
             return fraction;
         }
     } cast;

@@ -1,13 +1,12 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/core/Layers.h"
 #include "engine/core/Lifetime.h"
@@ -33,7 +32,7 @@ class Rigidbody2D;
 // back to their transforms and then delivers the contacts buffered during the step, when the
 // world may be changed again. Get worlds through Physics2D.
 class PhysicsWorld2D : public SceneAttachment {
-public:
+  public:
     static constexpr std::uint32_t ALL_LAYERS = 0xffffffffu;
     static constexpr float DEFAULT_GRAVITY_Y = -9.81f;
 
@@ -51,7 +50,9 @@ public:
 
     // The collision matrix: whether objects on two layers collide (all pairs do at first).
     void setLayerCollision(int layerA, int layerB, bool collide);
-    void ignoreLayerCollision(int layerA, int layerB, bool ignore = true) { setLayerCollision(layerA, layerB, !ignore); }
+    void ignoreLayerCollision(int layerA, int layerB, bool ignore = true) {
+        setLayerCollision(layerA, layerB, !ignore);
+    }
     bool getLayerCollision(int layerA, int layerB) const;
     std::uint32_t layerCollisionMask(int layer) const;
     // Takes gravity, iterations and the collision matrix of another world.
@@ -63,7 +64,8 @@ public:
 
     // Colliders overlapping the circle (triggers included), each once, on layers in `layerMask`.
     // A polygon collider counts as solid: a circle inside its outline overlaps it.
-    std::vector<Collider2D*> overlapCircle(const glm::vec2& point, float radius, std::uint32_t layerMask = ALL_LAYERS);
+    std::vector<Collider2D*> overlapCircle(const glm::vec2& point, float radius,
+                                           std::uint32_t layerMask = ALL_LAYERS);
     // The nearest collider hit along the ray (triggers included), if any.
     std::optional<RaycastHit2D> raycast(const glm::vec2& origin, const glm::vec2& direction,
                                         float distance = std::numeric_limits<float>::infinity(),
@@ -77,7 +79,7 @@ public:
     Lifetime lifetime() const { return life_.lifetime(); }
     Engine* engine() const { return engine_; }
 
-private:
+  private:
     friend class Physics2D;
     friend class Rigidbody2D;
     friend class Collider2D;

@@ -14,7 +14,9 @@ void PolygonCollider2D::setPathCount(int count) {
 
 const std::vector<glm::vec2>& PolygonCollider2D::getPath(int index) const {
     static const std::vector<glm::vec2> none;
-    return index >= 0 && static_cast<std::size_t>(index) < paths_.size() ? paths_[static_cast<std::size_t>(index)] : none;
+    return index >= 0 && static_cast<std::size_t>(index) < paths_.size()
+               ? paths_[static_cast<std::size_t>(index)]
+               : none;
 }
 
 bool PolygonCollider2D::setPath(int index, std::span<const glm::vec2> points) {
@@ -28,7 +30,9 @@ bool PolygonCollider2D::setPath(int index, std::span<const glm::vec2> points) {
     return true;
 }
 
-void PolygonCollider2D::setPoints(std::span<const glm::vec2> points) { setPath(0, points); }
+void PolygonCollider2D::setPoints(std::span<const glm::vec2> points) {
+    setPath(0, points);
+}
 
 int PolygonCollider2D::totalPointCount() const {
     std::size_t total = 0;

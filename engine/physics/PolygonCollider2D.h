@@ -1,8 +1,7 @@
 #pragma once
+#include <glm/vec2.hpp>
 #include <span>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/physics/Collider2D.h"
 
@@ -17,7 +16,7 @@ namespace engine {
 // usable left simply has no shape. Loops have no mass and do not collide with each other:
 // this collider suits static and kinematic bodies (an enemy, the ground).
 class PolygonCollider2D : public Cloneable<PolygonCollider2D, Collider2D> {
-public:
+  public:
     int pathCount() const { return static_cast<int>(paths_.size()); }
     // Grows with empty paths or drops the last ones.
     void setPathCount(int count);
@@ -30,10 +29,10 @@ public:
     void setPoints(std::span<const glm::vec2> points);
     int totalPointCount() const;
 
-protected:
+  protected:
     void buildShapes(FixtureBuilder2D& builder) const override;
 
-private:
+  private:
     std::vector<std::vector<glm::vec2>> paths_;
 };
 

@@ -15,15 +15,24 @@
 namespace engine {
 namespace {
 
-bool finite(const glm::vec2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-b2Vec2 toB2(const glm::vec2& v) { return {v.x, v.y}; }
-glm::vec2 toGlm(const b2Vec2& v) { return {v.x, v.y}; }
+bool finite(const glm::vec2& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+b2Vec2 toB2(const glm::vec2& v) {
+    return {v.x, v.y};
+}
+glm::vec2 toGlm(const b2Vec2& v) {
+    return {v.x, v.y};
+}
 
 b2BodyType toB2(RigidbodyType2D type) {
     switch (type) {
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
-        case RigidbodyType2D::Dynamic: break;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            break;
     }
     return b2_dynamicBody;
 }
@@ -38,7 +47,9 @@ constexpr float MIN_MASS = 0.0001f;
 
 }  // namespace
 
-Rigidbody2D::~Rigidbody2D() { leaveWorld(); }
+Rigidbody2D::~Rigidbody2D() {
+    leaveWorld();
+}
 
 void Rigidbody2D::OnEnable() {
     if (inWorld()) {
@@ -58,7 +69,9 @@ void Rigidbody2D::OnDisable() {
     leaveWorld();
 }
 
-void Rigidbody2D::OnDestroy() { leaveWorld(); }
+void Rigidbody2D::OnDestroy() {
+    leaveWorld();
+}
 
 void Rigidbody2D::leaveWorld() {
     if (world_ && !worldLife_.expired()) world_->removeBody(*this);
@@ -66,7 +79,9 @@ void Rigidbody2D::leaveWorld() {
     body_ = nullptr;
 }
 
-PhysicsWorld2D* Rigidbody2D::world() const { return inWorld() ? world_ : nullptr; }
+PhysicsWorld2D* Rigidbody2D::world() const {
+    return inWorld() ? world_ : nullptr;
+}
 
 void Rigidbody2D::createBody() {
     b2BodyDef def;
@@ -122,7 +137,8 @@ void Rigidbody2D::applyMassData() {
     float atOrigin = 0.f;
     if (inertia > 0.0) {
         atOrigin = static_cast<float>(inertia) + shift;
-        if (!(atOrigin - shift > 0.f)) atOrigin = shift + std::max(static_cast<float>(inertia), shift * 1e-5f);
+        if (!(atOrigin - shift > 0.f))
+            atOrigin = shift + std::max(static_cast<float>(inertia), shift * 1e-5f);
         if (!(atOrigin - shift > 0.f) || !std::isfinite(atOrigin)) atOrigin = 0.f;
     }
     data.I = atOrigin;
@@ -165,7 +181,8 @@ void Rigidbody2D::afterStep() {
     const float angle = body_->GetAngle();
     if (!finite(position) || !std::isfinite(angle) || !finite(toGlm(body_->GetLinearVelocity()))) {
         // Forces beyond what single precision holds: put the body back rather than poison the world.
-        Log::warning("Rigidbody2D on '" + object().name() + "' left the representable range; put back at rest");
+        Log::warning("Rigidbody2D on '" + object().name() +
+                     "' left the representable range; put back at rest");
         body_->SetTransform(toB2(preStep_.position), preStep_.angle);
         body_->SetLinearVelocity(b2Vec2(0.f, 0.f));
         body_->SetAngularVelocity(0.f);
@@ -223,9 +240,13 @@ void Rigidbody2D::setInertia(float inertia) {
     if (body_) applyMassData();
 }
 
-glm::vec2 Rigidbody2D::centerOfMass() const { return body_ ? toGlm(body_->GetLocalCenter()) : glm::vec2(0.f); }
+glm::vec2 Rigidbody2D::centerOfMass() const {
+    return body_ ? toGlm(body_->GetLocalCenter()) : glm::vec2(0.f);
+}
 
-glm::vec2 Rigidbody2D::worldCenterOfMass() const { return body_ ? toGlm(body_->GetWorldCenter()) : position(); }
+glm::vec2 Rigidbody2D::worldCenterOfMass() const {
+    return body_ ? toGlm(body_->GetWorldCenter()) : position();
+}
 
 void Rigidbody2D::setLinearDrag(float drag) {
     if (!std::isfinite(drag)) return;
@@ -272,7 +293,9 @@ void Rigidbody2D::setSleepMode(RigidbodySleepMode2D mode) {
     if (body_) body_->SetSleepingAllowed(mode != RigidbodySleepMode2D::NeverSleep);
 }
 
-glm::vec2 Rigidbody2D::velocity() const { return body_ ? toGlm(body_->GetLinearVelocity()) : velocity_; }
+glm::vec2 Rigidbody2D::velocity() const {
+    return body_ ? toGlm(body_->GetLinearVelocity()) : velocity_;
+}
 
 void Rigidbody2D::setVelocity(const glm::vec2& velocity) {
     if (!finite(velocity)) return;
@@ -324,7 +347,8 @@ void Rigidbody2D::setRotation(float degrees) {
     const float previous = body_ ? body_->GetAngle() : TransformSync2D::read(transform()).angle;
     const float angle = unwrapNear(glm::radians(degrees), previous);
     if (!body_) {
-        transform().setRotation(glm::angleAxis(angle - previous, glm::vec3(0.f, 0.f, 1.f)) * transform().rotation());
+        transform().setRotation(glm::angleAxis(angle - previous, glm::vec3(0.f, 0.f, 1.f)) *
+                                transform().rotation());
         return;
     }
     const glm::vec2 position = toGlm(body_->GetPosition());
@@ -374,7 +398,9 @@ void Rigidbody2D::addTorque(float torque, ForceMode2D mode) {
         body_->ApplyTorque(torque, true);
 }
 
-bool Rigidbody2D::isAwake() const { return body_ && body_->IsAwake(); }
+bool Rigidbody2D::isAwake() const {
+    return body_ && body_->IsAwake();
+}
 
 void Rigidbody2D::sleep() {
     if (body_) body_->SetAwake(false);
@@ -385,7 +411,8 @@ void Rigidbody2D::wakeUp() {
 }
 
 bool Rigidbody2D::isTouching(const Collider2D& collider) const {
-    return std::any_of(colliders_.begin(), colliders_.end(), [&](const Collider2D* c) { return c->isTouching(collider); });
+    return std::any_of(colliders_.begin(), colliders_.end(),
+                       [&](const Collider2D* c) { return c->isTouching(collider); });
 }
 
 bool Rigidbody2D::isTouchingLayers(std::uint32_t layerMask) const {

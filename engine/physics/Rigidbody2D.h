@@ -1,9 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <optional>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
@@ -29,7 +28,7 @@ enum class RigidbodySleepMode2D { NeverSleep, StartAwake, StartAsleep };
 // Before every step a body whose transform was moved by code or by a parent is put where the
 // transform is; after it, a moving body writes its pose back to the transform.
 class Rigidbody2D : public Cloneable<Rigidbody2D> {
-public:
+  public:
     Rigidbody2D() = default;
     // A copy keeps the settings, not the motion or the physics state.
     Rigidbody2D(const Rigidbody2D& other) : Cloneable(other), settings_(other.settings_) {}
@@ -86,7 +85,8 @@ public:
     void moveRotation(float degrees);
 
     void addForce(const glm::vec2& force, ForceMode2D mode = ForceMode2D::Force);
-    void addForceAtPosition(const glm::vec2& force, const glm::vec2& worldPoint, ForceMode2D mode = ForceMode2D::Force);
+    void addForceAtPosition(const glm::vec2& force, const glm::vec2& worldPoint,
+                            ForceMode2D mode = ForceMode2D::Force);
     void addRelativeForce(const glm::vec2& localForce, ForceMode2D mode = ForceMode2D::Force);
     void addTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
 
@@ -106,7 +106,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     friend class PhysicsWorld2D;
     friend class Collider2D;
 

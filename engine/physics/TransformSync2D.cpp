@@ -37,7 +37,8 @@ void TransformSync2D::write(Transform& transform, const Pose& pose, float previo
     const glm::vec3 old = transform.position();
     transform.setPosition(glm::vec3(pose.position, old.z));
     const float turn = pose.angle - previousAngle;
-    if (turn != 0.f) transform.setRotation(glm::angleAxis(turn, glm::vec3(0.f, 0.f, 1.f)) * transform.rotation());
+    if (turn != 0.f)
+        transform.setRotation(glm::angleAxis(turn, glm::vec3(0.f, 0.f, 1.f)) * transform.rotation());
     record(transform);
 }
 

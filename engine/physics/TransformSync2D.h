@@ -11,7 +11,7 @@ class Transform;
 // a turning parent is seen (the pose differs) without mistaking the rounding of its own
 // write-back for a move: the remembered pose is the one read back after writing.
 class TransformSync2D {
-public:
+  public:
     struct Pose {
         glm::vec2 position{0.f};
         float angle = 0.f;  // radians about the world z axis
@@ -29,7 +29,7 @@ public:
     // axis by the body's change of angle (any tilt kept), then remembers the result.
     void write(Transform& transform, const Pose& pose, float previousAngle);
 
-private:
+  private:
     glm::vec3 position_{0.f};
     glm::quat rotation_{1.f, 0.f, 0.f, 0.f};
     bool valid_ = false;

@@ -13,7 +13,9 @@ class ApplicationSettings {
 
     // -1 until someone asks: the loop then runs as fast as the display allows.
     int targetFrameRate() const { return _targetFrameRate; }
-    void setTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond > 0 ? framesPerSecond : -1; }
+    void setTargetFrameRate(int framesPerSecond) {
+        _targetFrameRate = framesPerSecond > 0 ? framesPerSecond : -1;
+    }
 
     int sleepTimeout() const { return _sleepTimeout; }
     // Only the two platform values (or a positive number of seconds, which a desktop treats as "may

@@ -29,7 +29,9 @@ bool Animation::play(std::string_view name) {
     return false;
 }
 
-void Animation::stop() { playing_.reset(); }
+void Animation::stop() {
+    playing_.reset();
+}
 
 void Animation::advance(float dt) {
     if (!playing_) return;
@@ -43,6 +45,8 @@ void Animation::advance(float dt) {
     }
 }
 
-void Animation::Update() { advance(engine().time().deltaTime()); }
+void Animation::Update() {
+    advance(engine().time().deltaTime());
+}
 
 }  // namespace engine

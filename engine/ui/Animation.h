@@ -13,7 +13,7 @@ namespace engine {
 // A plain clip player: clips by name, one playing at a time on game time, sampled every frame until it ends
 // (looping clips play until stopped). Screens use it for short authored effects such as tab selection.
 class Animation : public Cloneable<Animation> {
-public:
+  public:
     void addClip(std::shared_ptr<const AnimationClip> clip);
     const AnimationClip* clip(std::string_view name) const;
     const std::vector<std::shared_ptr<const AnimationClip>>& clips() const { return clips_; }
@@ -33,7 +33,7 @@ public:
 
     void Update() override;
 
-private:
+  private:
     std::vector<std::shared_ptr<const AnimationClip>> clips_;
     std::shared_ptr<const AnimationClip> playing_;
     float time_ = 0.f;

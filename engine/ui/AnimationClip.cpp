@@ -26,7 +26,8 @@ void AnimationClip::addCurve(std::string path, AnimatedProperty property, Animat
 void AnimationClip::addEvent(float time, std::string name) {
     if (!std::isfinite(time)) return;
     events_.push_back({time, std::move(name)});
-    std::stable_sort(events_.begin(), events_.end(), [](const EventKey& a, const EventKey& b) { return a.time < b.time; });
+    std::stable_sort(events_.begin(), events_.end(),
+                     [](const EventKey& a, const EventKey& b) { return a.time < b.time; });
 }
 
 float AnimationClip::localTime(float time) const {

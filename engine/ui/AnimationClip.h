@@ -38,7 +38,7 @@ enum class AnimatedProperty {
 // named by path ("Panel/Icon"), and named events at times. Targets that are missing are skipped, so a clip
 // written for one layout never breaks another.
 class AnimationClip {
-public:
+  public:
     struct Binding {
         std::string path;
         AnimatedProperty property;
@@ -70,7 +70,7 @@ public:
 
     static void apply(Object& target, AnimatedProperty property, float value);
 
-private:
+  private:
     std::string name_;
     bool loop_;
     float length_ = 0.f;

@@ -37,7 +37,8 @@ Animator::Value* Animator::find(std::string_view name, AnimatorParameterType typ
             if (v.type == type) return &v;
             break;
         }
-    Log::warning("[Animator] " + object().name() + " has no parameter " + std::string(name) + " of that type");
+    Log::warning("[Animator] " + object().name() + " has no parameter " + std::string(name) +
+                 " of that type");
     return nullptr;
 }
 
@@ -82,7 +83,9 @@ bool Animator::getBool(std::string_view name) const {
     return v && v->value != 0.f;
 }
 
-bool Animator::hasParameter(std::string_view name) const { return find(name) != nullptr; }
+bool Animator::hasParameter(std::string_view name) const {
+    return find(name) != nullptr;
+}
 
 bool Animator::play(std::string_view state, float normalizedTime) {
     const int index = controller_ ? controller_->stateIndex(state) : -1;

@@ -13,10 +13,10 @@ namespace engine {
 // Plays an AnimatorController on its object: one current state at a time, its clip sampled every frame,
 // parameters set by code, and at most one transition taken per update (from-any-state transitions first, then
 // the current state's, in the order authored). Taking a transition consumes the triggers its conditions used
-// and starts the new state at time 0 at once. Normalized time counts loops (1.5 is half way through the second
-// pass); stateFinished is raised the first time a state reaches 1.
+// and starts the new state at time 0 at once. Normalized time counts loops (1.5 is half way through the
+// second pass); stateFinished is raised the first time a state reaches 1.
 class Animator : public Cloneable<Animator> {
-public:
+  public:
     enum class UpdateMode { Normal = 0, UnscaledTime = 1 };
 
     Animator() = default;
@@ -59,7 +59,7 @@ public:
     void OnEnable() override;
     void Update() override;
 
-private:
+  private:
     struct Value {
         std::string name;
         AnimatorParameterType type;

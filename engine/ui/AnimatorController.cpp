@@ -2,7 +2,8 @@
 
 namespace engine {
 
-AnimatorController::State& AnimatorController::addState(std::string name, std::shared_ptr<const AnimationClip> clip,
+AnimatorController::State& AnimatorController::addState(std::string name,
+                                                        std::shared_ptr<const AnimationClip> clip,
                                                         float speed) {
     if (states_.empty() && defaultState_.empty()) defaultState_ = name;
     states_.push_back({std::move(name), std::move(clip), speed});

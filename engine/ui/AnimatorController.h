@@ -14,7 +14,7 @@ enum class AnimatorParameterType { Float = 0, Int = 1, Bool = 2, Trigger = 3 };
 // transitions between states (from one state, or from any state) on conditions over the parameters and/or the
 // current state's normalized time. Shared read-only by every animator that uses it.
 class AnimatorController {
-public:
+  public:
     struct Parameter {
         std::string name;
         AnimatorParameterType type = AnimatorParameterType::Float;
@@ -54,7 +54,7 @@ public:
     // Index of a state by name, -1 when there is none.
     int stateIndex(std::string_view name) const;
 
-private:
+  private:
     std::vector<State> states_;
     std::vector<Parameter> parameters_;
     std::vector<Transition> transitions_;

@@ -9,6 +9,8 @@ void Button::press() {
     onClick.invoke();
 }
 
-void Button::OnPointerClick(PointerEventData&) { press(); }
+void Button::OnPointerClick(PointerEventData&) {
+    press();
+}
 
 }  // namespace engine

@@ -25,7 +25,9 @@ glm::mat3 affine(const glm::vec2& xAxis, const glm::vec2& yAxis, const glm::vec2
     return glm::mat3(glm::vec3(xAxis, 0.f), glm::vec3(yAxis, 0.f), glm::vec3(origin, 1.f));
 }
 
-float safeDivide(float a, float b) { return std::abs(b) > 1e-12f ? a / b : a; }
+float safeDivide(float a, float b) {
+    return std::abs(b) > 1e-12f ? a / b : a;
+}
 
 }  // namespace
 
@@ -48,7 +50,9 @@ void Canvas::setScaleFactor(float factor) {
     if (std::isfinite(factor) && factor > 0.f) scaleFactor_ = factor;
 }
 
-bool Canvas::isRootCanvas() const { return rootCanvas() == this; }
+bool Canvas::isRootCanvas() const {
+    return rootCanvas() == this;
+}
 
 Canvas* Canvas::rootCanvas() const {
     Canvas* root = const_cast<Canvas*>(this);
@@ -125,9 +129,10 @@ void Canvas::fitToScreen() {
         const Transform& ct = camera->transform();
         position = ct.position() + ct.forward() * planeDistance_;
         rotation = ct.rotation();
-        const float viewHeight = camera->orthographic()
-                                     ? 2.f * camera->orthographicSize()
-                                     : 2.f * planeDistance_ * std::tan(glm::radians(camera->fieldOfView()) * 0.5f);
+        const float viewHeight =
+            camera->orthographic()
+                ? 2.f * camera->orthographicSize()
+                : 2.f * planeDistance_ * std::tan(glm::radians(camera->fieldOfView()) * 0.5f);
         worldScale = s * safeDivide(viewHeight, px.height);
     }
     t.setPosition(position);
@@ -149,7 +154,9 @@ void Canvas::updateLayout() {
     if (!registry.inLayoutPass()) registry.raiseDimensionEvents();
 }
 
-void Canvas::forceUpdateCanvases(Engine& engine) { CanvasRegistry::of(engine).layoutAll(); }
+void Canvas::forceUpdateCanvases(Engine& engine) {
+    CanvasRegistry::of(engine).layoutAll();
+}
 
 void Canvas::OnEnable() {
     object().getOrAddComponent<RectTransform>();

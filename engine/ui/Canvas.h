@@ -19,10 +19,10 @@ enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpac
 
 // The root of a tree of UI elements. Canvases draw after the game's cameras, camera canvases below overlay
 // ones, then by sorting order, then in the order they were enabled; a canvas nested in another draws inline
-// with its parent unless it overrides sorting. The scale factor maps canvas units to pixels (a CanvasScaler on
-// the same object sets it from the screen size).
+// with its parent unless it overrides sorting. The scale factor maps canvas units to pixels (a CanvasScaler
+// on the same object sets it from the screen size).
 class Canvas : public Cloneable<Canvas> {
-public:
+  public:
     static constexpr float DEFAULT_PLANE_DISTANCE = 100.f;
 
     RenderMode renderMode() const;
@@ -72,7 +72,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera_;
     float planeDistance_ = DEFAULT_PLANE_DISTANCE;

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-void CanvasGroup::setAlpha(float alpha) { alpha_ = std::isfinite(alpha) ? std::clamp(alpha, 0.f, 1.f) : 1.f; }
+void CanvasGroup::setAlpha(float alpha) {
+    alpha_ = std::isfinite(alpha) ? std::clamp(alpha, 0.f, 1.f) : 1.f;
+}
 
 bool CanvasGroup::allowsInteraction(const Object& object) {
     for (const Object* o = &object; o; o = o->parent())

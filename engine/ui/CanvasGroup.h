@@ -9,7 +9,7 @@ class Object;
 // interactable or does not block raycasts turns that off for everything below, unless a group further down
 // ignores its parents.
 class CanvasGroup : public Cloneable<CanvasGroup> {
-public:
+  public:
     float alpha() const { return alpha_; }
     void setAlpha(float alpha);
     bool interactable() const { return interactable_; }
@@ -24,7 +24,7 @@ public:
     static bool allowsRaycasts(const Object& object);
     static float inheritedAlpha(const Object& object);
 
-private:
+  private:
     float alpha_ = 1.f;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;

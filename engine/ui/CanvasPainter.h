@@ -14,10 +14,10 @@ class Transform;
 // Draws one canvas batch: its tree depth first in hierarchy order (later siblings on top), with the alphas of
 // its groups and the clips of its masks. Nested canvases that override sorting are left to their own batch.
 class CanvasPainter {
-public:
+  public:
     void paint(Canvas& batch, RenderContext& render);
 
-private:
+  private:
     void visit(const Transform& node, glm::mat3 toTarget, float alpha, bool isBatch, bool isRoot);
 
     RenderContext* render_ = nullptr;

@@ -48,8 +48,8 @@ void CanvasRaycaster::visit(const Transform& node, glm::mat3 toTarget, bool bloc
         graphic && graphic->enabled() && graphic->raycastTarget() && blocks && rect) {
         ++depth_;
         glm::vec2 local;
-        if ((!clipped || clip.contains(point_.x, point_.y)) && contains(toTarget, rect->rect(), point_, local) &&
-            graphic->hitTest(local))
+        if ((!clipped || clip.contains(point_.x, point_.y)) &&
+            contains(toTarget, rect->rect(), point_, local) && graphic->hitTest(local))
             out_->push_back({graphic, const_cast<Object*>(&o), batch_, screenPosition_, depth_});
     }
     if (auto* mask = o.getComponent<RectMask2D>(); mask && mask->enabled() && rect) {
@@ -57,7 +57,8 @@ void CanvasRaycaster::visit(const Transform& node, glm::mat3 toTarget, bool bloc
         clip = clipped ? Rect::intersection(clip, b) : b;
         clipped = true;
     }
-    for (const Transform* child : node.children()) visit(*child, toTarget, blocks, clipped, clip, false, false);
+    for (const Transform* child : node.children())
+        visit(*child, toTarget, blocks, clipped, clip, false, false);
 }
 
 Rect CanvasRaycaster::bounds(const glm::mat3& toTarget, const Rect& r) {
@@ -68,11 +69,13 @@ Rect CanvasRaycaster::bounds(const glm::mat3& toTarget, const Rect& r) {
         lo = glm::min(lo, p);
         hi = glm::max(hi, p);
     }
-    if (!std::isfinite(lo.x) || !std::isfinite(lo.y) || !std::isfinite(hi.x) || !std::isfinite(hi.y)) return {};
+    if (!std::isfinite(lo.x) || !std::isfinite(lo.y) || !std::isfinite(hi.x) || !std::isfinite(hi.y))
+        return {};
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-bool CanvasRaycaster::contains(const glm::mat3& toTarget, const Rect& r, const glm::vec2& point, glm::vec2& local) {
+bool CanvasRaycaster::contains(const glm::mat3& toTarget, const Rect& r, const glm::vec2& point,
+                               glm::vec2& local) {
     if (!UiSpace::invertible(toTarget)) return false;
     local = UiSpace::apply(glm::inverse(toTarget), point);
     return local.x >= r.x && local.x <= r.xMax() && local.y >= r.y && local.y <= r.yMax();

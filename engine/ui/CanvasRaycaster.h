@@ -13,7 +13,7 @@ class Transform;
 // Finds the graphics of one canvas batch under a point: raycast targets in groups that block raycasts, inside
 // the clips of their masks. Results come in drawing order (the last one is on top).
 class CanvasRaycaster {
-public:
+  public:
     // point is in render-target pixels (origin top left); screenPosition is stored in the results as given.
     void collect(Canvas& batch, const glm::vec2& point, const glm::vec2& screenPosition,
                  std::vector<RaycastResult>& out);
@@ -21,9 +21,10 @@ public:
     // The pixel bounds of a rectangle mapped by toTarget.
     static Rect bounds(const glm::mat3& toTarget, const Rect& rect);
     // Whether a target point falls inside the rectangle as mapped.
-    static bool contains(const glm::mat3& toTarget, const Rect& rect, const glm::vec2& point, glm::vec2& local);
+    static bool contains(const glm::mat3& toTarget, const Rect& rect, const glm::vec2& point,
+                         glm::vec2& local);
 
-private:
+  private:
     void visit(const Transform& node, glm::mat3 toTarget, bool blocks, bool clipped, Rect clip, bool isBatch,
                bool isRoot);
 

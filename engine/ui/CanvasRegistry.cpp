@@ -50,7 +50,8 @@ void CanvasRegistry::ensureRenderPass() {
     RenderSystem* system = engine_->services().get<RenderSystem>();
     if (!system || system == passSystem_) return;
     passSystem_ = system;
-    system->addOverlayPass(OVERLAY_PASS_ORDER, life_.lifetime(), [this](RenderContext& render) { draw(render); });
+    system->addOverlayPass(OVERLAY_PASS_ORDER, life_.lifetime(),
+                           [this](RenderContext& render) { draw(render); });
 }
 
 void CanvasRegistry::add(Canvas* canvas) {
@@ -58,7 +59,9 @@ void CanvasRegistry::add(Canvas* canvas) {
     ensureRenderPass();
 }
 
-void CanvasRegistry::remove(Canvas* canvas) { std::erase(canvases_, canvas); }
+void CanvasRegistry::remove(Canvas* canvas) {
+    std::erase(canvases_, canvas);
+}
 
 const std::vector<Canvas*>& CanvasRegistry::drawOrder() {
     ordered_.clear();

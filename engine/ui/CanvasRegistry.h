@@ -19,13 +19,13 @@ class RectTransform;
 class RenderContext;
 class RenderSystem;
 
-// The engine's enabled canvases, in one place so drawing and hit-testing agree on their order. It lives beside
-// the persistent scene, which lasts as long as the engine and outlives every object, so canvases can leave it
-// while they are destroyed at shutdown. At the start of every frame it lays the canvases out (so layouts react
-// to window resizes before anything reads them) and makes sure its one overlay pass is registered with the
-// render system, which then draws every canvas in order after the game's cameras.
+// The engine's enabled canvases, in one place so drawing and hit-testing agree on their order. It lives
+// beside the persistent scene, which lasts as long as the engine and outlives every object, so canvases can
+// leave it while they are destroyed at shutdown. At the start of every frame it lays the canvases out (so
+// layouts react to window resizes before anything reads them) and makes sure its one overlay pass is
+// registered with the render system, which then draws every canvas in order after the game's cameras.
 class CanvasRegistry : public SceneAttachment {
-public:
+  public:
     // After the game's cameras and below debugging overlays.
     static constexpr int OVERLAY_PASS_ORDER = 1000;
 
@@ -50,7 +50,7 @@ public:
     void raiseDimensionEvents();
     bool inLayoutPass() const { return inLayoutPass_; }
 
-private:
+  private:
     void connect(Engine& engine);
     void ensureRenderPass();
 

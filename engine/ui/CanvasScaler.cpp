@@ -8,7 +8,9 @@ namespace {
 
 constexpr float kMinScale = 1e-4f;
 
-float sane(float scale) { return std::isfinite(scale) && scale > kMinScale ? scale : 1.f; }
+float sane(float scale) {
+    return std::isfinite(scale) && scale > kMinScale ? scale : 1.f;
+}
 
 }  // namespace
 

@@ -9,7 +9,7 @@ namespace engine {
 // are the game's canvas settings: scale with the screen from a 946 x 2048 reference, matching width and
 // height with a weight of 0.75 towards the height.
 class CanvasScaler : public Cloneable<CanvasScaler> {
-public:
+  public:
     enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1, ConstantPhysicalSize = 2 };
     enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
     static constexpr glm::vec2 DEFAULT_REFERENCE_RESOLUTION{946.f, 2048.f};
@@ -36,7 +36,7 @@ public:
     // zero or negative, whatever the settings.
     float scaleFor(const glm::vec2& screenSize, float dpi) const;
 
-private:
+  private:
     ScaleMode scaleMode_ = ScaleMode::ScaleWithScreenSize;
     glm::vec2 referenceResolution_ = DEFAULT_REFERENCE_RESOLUTION;
     ScreenMatchMode matchMode_ = ScreenMatchMode::MatchWidthOrHeight;

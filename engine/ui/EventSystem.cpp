@@ -15,7 +15,9 @@ constexpr float kBaselineDpi = 160.f;
 EventSystem::EventSystem(const EventSystem& other)
     : Cloneable<EventSystem>(other), dragThreshold_(other.dragThreshold_) {}
 
-PointerInputModule* EventSystem::inputModule() const { return getComponent<PointerInputModule>(); }
+PointerInputModule* EventSystem::inputModule() const {
+    return getComponent<PointerInputModule>();
+}
 
 float EventSystem::scaledDragThreshold() const {
     const float dpi = engine().screen().dpi;

@@ -16,7 +16,7 @@ class TouchInput;
 // object turn the touch list into pointer events; and it answers the touch input's question whether a finger
 // is over the UI, so gesture code can ignore touches meant for buttons.
 class EventSystem : public Cloneable<EventSystem> {
-public:
+  public:
     // Pixels a pointer must travel from its press before a drag begins (at the baseline density of 160 dpi;
     // scaled with the screen's density).
     static constexpr int DEFAULT_DRAG_THRESHOLD = 10;
@@ -44,7 +44,7 @@ public:
     void OnDisable() override;
     void Update() override;
 
-private:
+  private:
     void installOverUiQuery();
     void removeOverUiQuery();
 

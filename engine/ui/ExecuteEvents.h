@@ -6,7 +6,7 @@ namespace engine {
 
 // Delivery of pointer events to the components that implement a handler interface.
 class ExecuteEvents {
-public:
+  public:
     // Whether the object has an active, enabled component implementing Handler.
     template <typename Handler>
     static bool canHandle(const Object& object) {

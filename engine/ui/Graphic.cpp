@@ -6,10 +6,16 @@
 
 namespace engine {
 
-RectTransform* Graphic::rectTransform() const { return getComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    return getComponent<RectTransform>();
+}
 
-Canvas* Graphic::canvas() const { return object().getComponentInParent<Canvas>(); }
+Canvas* Graphic::canvas() const {
+    return object().getComponentInParent<Canvas>();
+}
 
-void Graphic::Awake() { object().getOrAddComponent<RectTransform>(); }
+void Graphic::Awake() {
+    object().getOrAddComponent<RectTransform>();
+}
 
 }  // namespace engine

@@ -14,7 +14,7 @@ struct UiDrawContext;
 // multiplies it and belongs to selectables, which fade it between their states, so the two never fight.
 // Raycast targets take pointer input: they can be hit, and the topmost one hit receives the events.
 class Graphic : public Component {
-public:
+  public:
     const Color& color() const { return color_; }
     void setColor(const Color& color) { color_ = color; }
     float alpha() const { return color_.a; }
@@ -40,7 +40,7 @@ public:
     // Every graphic lives on a rectangle: one is added when missing.
     void Awake() override;
 
-private:
+  private:
     Color color_ = Color::white();
     Color tint_ = Color::white();
     bool raycastTarget_ = true;

@@ -28,7 +28,9 @@ void Image::setSprite(std::string name) {
     texture_.reset();
 }
 
-void Image::setFillAmount(float amount) { fillAmount_ = std::isfinite(amount) ? std::clamp(amount, 0.f, 1.f) : 0.f; }
+void Image::setFillAmount(float amount) {
+    fillAmount_ = std::isfinite(amount) ? std::clamp(amount, 0.f, 1.f) : 0.f;
+}
 
 void Image::buildMesh(UiMesh& mesh, const Rect& full, float spriteAspect) const {
     const Color color = drawnColor();
@@ -43,7 +45,8 @@ void Image::buildMesh(UiMesh& mesh, const Rect& full, float spriteAspect) const 
         ImageGeometry::radial360(mesh, rect, wholeUv, fillAmount_, fillOrigin_, fillClockwise_, color);
         return;
     }
-    const Rect keep = filled ? ImageGeometry::linearFillRect(rect, fillMethod_, fillOrigin_, fillAmount_) : rect;
+    const Rect keep =
+        filled ? ImageGeometry::linearFillRect(rect, fillMethod_, fillOrigin_, fillAmount_) : rect;
     if (cornerRadius_ > 0.f && sprite_.empty())
         ImageGeometry::rounded(mesh, rect, cornerRadius_, color, keep);
     else

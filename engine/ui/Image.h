@@ -14,7 +14,7 @@ class TextureCache;
 // size it is drawn), with rounded corners (untextured images), and filled partly: horizontally, vertically or
 // radially by the fill amount.
 class Image : public Cloneable<Image, Graphic> {
-public:
+  public:
     enum class Type { Simple = 0, Filled = 3 };
     using FillMethod = ImageGeometry::FillMethod;
     // Fill origins by method.
@@ -49,13 +49,13 @@ public:
     float cornerRadius() const { return cornerRadius_; }
     void setCornerRadius(float radius) { cornerRadius_ = radius; }
 
-    // Builds the mesh this image draws for its rectangle (in its own space). Needs the sprite's aspect when it
-    // preserves it (0: unknown).
+    // Builds the mesh this image draws for its rectangle (in its own space). Needs the sprite's aspect when
+    // it preserves it (0: unknown).
     void buildMesh(UiMesh& mesh, const Rect& rect, float spriteAspect) const;
 
     void draw(UiDrawContext& context) override;
 
-private:
+  private:
     const Texture* textureFor(TextureCache* cache, int pixelSize);
 
     std::string sprite_;

@@ -7,7 +7,9 @@
 namespace engine {
 namespace {
 
-float lerp(float a, float b, float t) { return a + (b - a) * t; }
+float lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 // Where the ray from the centre at angle a meets the square [-1, 1]^2.
 glm::vec2 onSquare(float a) {
@@ -17,7 +19,8 @@ glm::vec2 onSquare(float a) {
 
 }  // namespace
 
-void ImageGeometry::quad(UiMesh& mesh, const Rect& rect, const Rect& uv, const Color& color, const Rect& keep) {
+void ImageGeometry::quad(UiMesh& mesh, const Rect& rect, const Rect& uv, const Color& color,
+                         const Rect& keep) {
     const Rect part = Rect::intersection(rect, keep);
     if (part.empty() || rect.empty()) return;
     const float u0 = (part.x - rect.x) / rect.width, u1 = (part.xMax() - rect.x) / rect.width;
@@ -28,7 +31,8 @@ void ImageGeometry::quad(UiMesh& mesh, const Rect& rect, const Rect& uv, const C
     mesh.quad(part, color, partUv);
 }
 
-void ImageGeometry::rounded(UiMesh& mesh, const Rect& rect, float radius, const Color& color, const Rect& keep) {
+void ImageGeometry::rounded(UiMesh& mesh, const Rect& rect, float radius, const Color& color,
+                            const Rect& keep) {
     if (rect.empty()) return;
     radius = std::clamp(radius, 0.f, std::min(rect.width, rect.height) * 0.5f);
     // Nine cells: the corners take the disc's quarters, the edges stretch its middle, the centre its core.

@@ -10,10 +10,10 @@ struct RectOffset {
 };
 
 // Lines up its active children in a row (left to right) or a column (top to bottom) with spacing, inside
-// padding, the block placed by the child alignment. Children keep their sizes; the group sets their anchors to
-// its upper-left corner and their anchored positions, during every layout pass.
+// padding, the block placed by the child alignment. Children keep their sizes; the group sets their anchors
+// to its upper-left corner and their anchored positions, during every layout pass.
 class LayoutGroup : public Cloneable<LayoutGroup> {
-public:
+  public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
     Axis axis() const { return axis_; }
@@ -27,7 +27,7 @@ public:
 
     void arrange();
 
-private:
+  private:
     Axis axis_ = Axis::Vertical;
     float spacing_ = 0.f;
     RectOffset padding_;

@@ -128,10 +128,12 @@ void PointerInputModule::release(Pointer& p, bool clicked) {
     PointerEventData& d = p.data;
     Object* hit = d.pointerCurrentRaycast.object;
     Object* pressed = d.pointerPress.get();
-    if (pressed) ExecuteEvents::execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+    if (pressed)
+        ExecuteEvents::execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
     Object* clickHandler = ExecuteEvents::getEventHandler<IPointerClickHandler>(hit);
     if (clicked && pressed && pressed == clickHandler && d.eligibleForClick) {
-        ExecuteEvents::execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+        ExecuteEvents::execute<IPointerClickHandler>(pressed,
+                                                     [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
     } else if (clicked && d.dragging) {
         ExecuteEvents::executeHierarchy<IDropHandler>(hit, [&](IDropHandler& h) { h.OnDrop(d); });
     }
@@ -151,7 +153,8 @@ void PointerInputModule::updateHover(PointerEventData& d, Object* newEnter) {
     Object* old = d.pointerEnter.get();
     if (!newEnter || !old) {
         for (const Ref<Object>& h : d.hovered)
-            ExecuteEvents::execute<IPointerExitHandler>(h.get(), [&](IPointerExitHandler& x) { x.OnPointerExit(d); });
+            ExecuteEvents::execute<IPointerExitHandler>(h.get(),
+                                                        [&](IPointerExitHandler& x) { x.OnPointerExit(d); });
         d.hovered.clear();
         d.pointerEnter.reset();
         if (!newEnter) return;
@@ -168,7 +171,8 @@ void PointerInputModule::updateHover(PointerEventData& d, Object* newEnter) {
     }
     d.pointerEnter = newEnter;
     for (Object* o = newEnter; o && o != common; o = o->parent()) {
-        ExecuteEvents::execute<IPointerEnterHandler>(o, [&](IPointerEnterHandler& x) { x.OnPointerEnter(d); });
+        ExecuteEvents::execute<IPointerEnterHandler>(o,
+                                                     [&](IPointerEnterHandler& x) { x.OnPointerEnter(d); });
         d.hovered.emplace_back(o);
     }
 }

@@ -20,7 +20,7 @@ class EventSystem;
 // click when the release is over that same handler, and begin-drag / drag / end-drag (and drop) once the
 // finger has travelled the drag threshold.
 class PointerInputModule : public Cloneable<PointerInputModule> {
-public:
+  public:
     // Two presses on the same handler closer than this make a double click (clickCount 2).
     static constexpr double MULTI_CLICK_SECONDS = 0.3;
 
@@ -36,7 +36,7 @@ public:
     // The tracked state of a finger, null when it was never seen.
     const PointerEventData* pointerData(int pointerId) const;
 
-private:
+  private:
     struct Pointer {
         PointerEventData data;
         std::int64_t frame = -1;

@@ -9,7 +9,9 @@
 namespace engine {
 namespace {
 
-bool finite(const glm::vec2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool finite(const glm::vec2& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 }  // namespace
 
@@ -65,9 +67,13 @@ void RectTransform::setAnchoredPosition3D(const glm::vec3& position) {
     setAnchoredPosition(glm::vec2(position));
 }
 
-glm::vec2 RectTransform::offsetMin() const { return anchoredPosition() - sizeDelta_ * pivot_; }
+glm::vec2 RectTransform::offsetMin() const {
+    return anchoredPosition() - sizeDelta_ * pivot_;
+}
 
-glm::vec2 RectTransform::offsetMax() const { return anchoredPosition() + sizeDelta_ * (glm::vec2(1.f) - pivot_); }
+glm::vec2 RectTransform::offsetMax() const {
+    return anchoredPosition() + sizeDelta_ * (glm::vec2(1.f) - pivot_);
+}
 
 void RectTransform::setOffsetMin(const glm::vec2& offset) {
     if (!finite(offset)) return;
@@ -96,7 +102,9 @@ void RectTransform::stretchToParent() {
     setAnchoredPosition(glm::vec2(0.f));
 }
 
-glm::vec2 RectTransform::size() const { return parentSize() * (anchorMax_ - anchorMin_) + sizeDelta_; }
+glm::vec2 RectTransform::size() const {
+    return parentSize() * (anchorMax_ - anchorMin_) + sizeDelta_;
+}
 
 Rect RectTransform::rect() const {
     const glm::vec2 s = size();
@@ -124,7 +132,9 @@ RectTransform* RectTransform::parentRect() const {
     return parent ? parent->getComponent<RectTransform>() : nullptr;
 }
 
-Canvas* RectTransform::canvas() const { return object().getComponentInParent<Canvas>(); }
+Canvas* RectTransform::canvas() const {
+    return object().getComponentInParent<Canvas>();
+}
 
 bool RectTransform::screenPointToLocalPoint(const glm::vec2& screenPoint, glm::vec2& local) const {
     Canvas* c = canvas();

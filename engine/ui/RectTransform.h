@@ -19,7 +19,7 @@ class Canvas;
 // Transform directly keep working: the local position is the pivot's place in the parent's rectangle, and a
 // move made through the Transform is taken into the anchored position at the next read or layout.
 class RectTransform : public Cloneable<RectTransform> {
-public:
+  public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
     const glm::vec2& anchorMin() const { return anchorMin_; }
@@ -53,8 +53,8 @@ public:
     glm::vec2 size() const;
     // Corners in the order lower left, upper left, upper right, lower right.
     std::array<glm::vec3, 4> localCorners() const;
-    // Corners in world space through the Transform chain: screen pixels (origin bottom left) for a canvas drawn
-    // over the screen, world units for canvases placed in the world.
+    // Corners in world space through the Transform chain: screen pixels (origin bottom left) for a canvas
+    // drawn over the screen, world units for canvases placed in the world.
     std::array<glm::vec3, 4> worldCorners() const;
 
     // The rectangle of the parent UI element; null at a canvas root or outside any canvas.
@@ -81,7 +81,7 @@ public:
     void setDrivenByCanvas(bool driven) { drivenByCanvas_ = driven; }
     bool drivenByCanvas() const { return drivenByCanvas_; }
 
-private:
+  private:
     glm::vec2 parentSize() const;
     glm::vec2 anchorReference() const;
     void absorbTransformMove() const;

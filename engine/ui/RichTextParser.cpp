@@ -61,7 +61,7 @@ std::optional<float> length(std::string_view value, float em, float base, bool& 
 }
 
 struct Attributes {
-    std::string name;     // lower case, without the closing slash
+    std::string name;        // lower case, without the closing slash
     std::string_view value;  // after '=' directly following the name
     std::string_view rest;   // what follows the name (other attributes)
     bool closing = false;
@@ -90,7 +90,8 @@ std::optional<std::string_view> attribute(std::string_view rest, std::string_vie
     while (at < rest.size()) {
         while (at < rest.size() && std::isspace(static_cast<unsigned char>(rest[at]))) ++at;
         std::size_t eq = at;
-        while (eq < rest.size() && rest[eq] != '=' && !std::isspace(static_cast<unsigned char>(rest[eq]))) ++eq;
+        while (eq < rest.size() && rest[eq] != '=' && !std::isspace(static_cast<unsigned char>(rest[eq])))
+            ++eq;
         const std::string k = lower(rest.substr(at, eq - at));
         if (eq >= rest.size() || rest[eq] != '=') {
             at = eq;
@@ -113,15 +114,17 @@ std::optional<std::string_view> attribute(std::string_view rest, std::string_vie
 }
 
 bool isConsumedOnly(const std::string& name) {
-    static const char* const kNames[] = {"s",    "u",         "sub",       "sup",       "mark",   "font",
-                                         "nobr", "lowercase", "uppercase", "smallcaps", "strikethrough",
-                                         "underline"};
+    static const char* const kNames[] = {"s",         "u",         "sub",           "sup",
+                                         "mark",      "font",      "nobr",          "lowercase",
+                                         "uppercase", "smallcaps", "strikethrough", "underline"};
     return std::any_of(std::begin(kNames), std::end(kNames), [&](const char* n) { return name == n; });
 }
 
 class Builder {
-public:
-    Builder(float baseSize, std::vector<RichTextRun>& out) : base_(baseSize), out_(out) { sizes_.push_back(baseSize); }
+  public:
+    Builder(float baseSize, std::vector<RichTextRun>& out) : base_(baseSize), out_(out) {
+        sizes_.push_back(baseSize);
+    }
 
     void text(std::string_view s) {
         for (std::size_t i = 0; i < s.size(); ++i) {
@@ -204,7 +207,7 @@ public:
         return false;
     }
 
-private:
+  private:
     bool spriteTag(const Attributes& a) {
         if (!a.value.empty()) {
             auto i = number(unquote(a.value));
@@ -286,7 +289,8 @@ private:
 
 }  // namespace
 
-void RichTextParser::parse(std::string_view text, float baseSize, bool richText, std::vector<RichTextRun>& out) {
+void RichTextParser::parse(std::string_view text, float baseSize, bool richText,
+                           std::vector<RichTextRun>& out) {
     out.clear();
     Builder b(baseSize, out);
     if (!richText) {
@@ -328,7 +332,9 @@ std::optional<Color> RichTextParser::parseColor(std::string_view v) {
         const std::string_view hex = v.substr(1);
         for (char c : hex)
             if (hexDigit(c) < 0) return std::nullopt;
-        const auto byte = [&](std::size_t at) { return (hexDigit(hex[at]) * 16 + hexDigit(hex[at + 1])) / 255.f; };
+        const auto byte = [&](std::size_t at) {
+            return (hexDigit(hex[at]) * 16 + hexDigit(hex[at + 1])) / 255.f;
+        };
         const auto nibble = [&](std::size_t at) { return hexDigit(hex[at]) * 17 / 255.f; };
         switch (hex.size()) {
             case 3:

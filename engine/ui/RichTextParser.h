@@ -15,7 +15,7 @@ namespace engine {
 // Anything else in angle brackets, and a '<' without its '>', is shown as it was written, so a typo stays
 // visible on screen instead of silently eating text.
 class RichTextParser {
-public:
+  public:
     // Appends the runs of text to out (cleared first). baseSize is the text's font size in canvas units.
     // Without rich text the whole string is one run (line breaks still split it).
     static void parse(std::string_view text, float baseSize, bool richText, std::vector<RichTextRun>& out);

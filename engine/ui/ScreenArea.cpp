@@ -16,7 +16,8 @@ Rect ScreenArea::safeArea(const Screen& screen, float bannerHeight) {
 
 Rect ScreenArea::normalizedSafeArea(const Screen& screen, float bannerHeight) {
     const Rect a = safeArea(screen, bannerHeight);
-    const float w = static_cast<float>(std::max(screen.width, 1)), h = static_cast<float>(std::max(screen.height, 1));
+    const float w = static_cast<float>(std::max(screen.width, 1)),
+                h = static_cast<float>(std::max(screen.height, 1));
     return {a.x / w, a.y / h, a.width / w, a.height / h};
 }
 

@@ -20,9 +20,13 @@ Selectable::Selectable(const Selectable& other)
     }
 }
 
-RectTransform* Selectable::rectTransform() const { return getComponent<RectTransform>(); }
+RectTransform* Selectable::rectTransform() const {
+    return getComponent<RectTransform>();
+}
 
-bool Selectable::isInteractable() const { return interactable_ && CanvasGroup::allowsInteraction(object()); }
+bool Selectable::isInteractable() const {
+    return interactable_ && CanvasGroup::allowsInteraction(object());
+}
 
 Selectable::SelectionState Selectable::currentSelectionState() const {
     if (!isInteractable()) return SelectionState::Disabled;
@@ -70,7 +74,8 @@ void Selectable::OnEnable() {
 void Selectable::OnDisable() {
     pointerDown_ = pointerInside_ = false;
     fading_ = false;
-    if (Graphic* g = targetGraphic_.get(); g && transition_ == Transition::ColorTint) g->setTint(Color::white());
+    if (Graphic* g = targetGraphic_.get(); g && transition_ == Transition::ColorTint)
+        g->setTint(Color::white());
 }
 
 void Selectable::Update() {

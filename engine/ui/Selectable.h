@@ -20,7 +20,7 @@ class Selectable : public Component,
                    public IPointerUpHandler,
                    public IPointerEnterHandler,
                    public IPointerExitHandler {
-public:
+  public:
     enum class Transition { None = 0, ColorTint = 1 };
     enum class SelectionState { Normal = 0, Highlighted = 1, Pressed = 2, Selected = 3, Disabled = 4 };
 
@@ -54,7 +54,7 @@ public:
     void OnDisable() override;
     void Update() override;
 
-private:
+  private:
     Color tintFor(SelectionState state) const;
     void applyState(bool instant);
 

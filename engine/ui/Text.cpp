@@ -16,7 +16,9 @@ namespace {
 // Auto-sizing tries at most this many sizes (a binary search over whole pixels).
 constexpr int kMaxFitSteps = 12;
 
-bool validSize(float size) { return std::isfinite(size) && size > 0.f; }
+bool validSize(float size) {
+    return std::isfinite(size) && size > 0.f;
+}
 
 }  // namespace
 
@@ -207,14 +209,14 @@ void Text::renderPieces(UiDrawContext& context) {
         if (piece.sprite) {
             const RichTextRun& run = runs_[static_cast<std::size_t>(piece.run)];
             std::string name = run.text;
-            if (name.empty() && run.spriteIndex >= 0 && run.spriteIndex < static_cast<int>(spriteAtlas_.size()))
+            if (name.empty() && run.spriteIndex >= 0 &&
+                run.spriteIndex < static_cast<int>(spriteAtlas_.size()))
                 name = spriteAtlas_[static_cast<std::size_t>(run.spriteIndex)];
             if (!name.empty() && textures) texture = textures->get(name, piece.pixelSize);
         } else if (fonts) {
             const int shown = std::min(piece.charCount, maxVisible_ - piece.charStart);
-            const std::string_view text = shown < piece.charCount
-                                              ? RichTextParser::prefix(piece.text, shown)
-                                              : std::string_view(piece.text);
+            const std::string_view text = shown < piece.charCount ? RichTextParser::prefix(piece.text, shown)
+                                                                  : std::string_view(piece.text);
             texture = fonts->text(text, piece.style, piece.pixelSize);
         }
         if (texture) glyphs_.push_back({std::move(texture), i});

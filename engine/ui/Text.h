@@ -15,11 +15,11 @@ namespace engine {
 class Texture;
 
 // Text drawn with the game's font: size in canvas units, style, alignment in its rectangle, word wrapping,
-// rich-text tags (see RichTextParser) with inline sprites, optional auto-sizing to fit, and a count of visible
-// characters for reveal effects. The rendered pieces are kept until the text, its settings, its rectangle or
-// the canvas scale change, so an unchanged text costs only its draw calls.
+// rich-text tags (see RichTextParser) with inline sprites, optional auto-sizing to fit, and a count of
+// visible characters for reveal effects. The rendered pieces are kept until the text, its settings, its
+// rectangle or the canvas scale change, so an unchanged text costs only its draw calls.
 class Text : public Cloneable<Text, Graphic> {
-public:
+  public:
     Text() = default;
     Text(const Text& other);
 
@@ -70,7 +70,7 @@ public:
 
     void draw(UiDrawContext& context) override;
 
-private:
+  private:
     struct Glyphs {
         std::shared_ptr<Texture> texture;
         int piece;
@@ -80,7 +80,8 @@ private:
         parsed_ = false;
     }
     void parseAt(float size) const;
-    void layoutAt(const TextMetrics& metrics, float pixelsPerUnit, float size, float wrapPixels, float alignPixels);
+    void layoutAt(const TextMetrics& metrics, float pixelsPerUnit, float size, float wrapPixels,
+                  float alignPixels);
     bool fits(float width, float height) const;
     void renderPieces(UiDrawContext& context);
 

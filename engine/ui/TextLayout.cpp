@@ -25,7 +25,9 @@ struct Seg {
     float x = 0.f;
 };
 
-bool isSpace(char c) { return c == ' ' || c == '\t'; }
+bool isSpace(char c) {
+    return c == ' ' || c == '\t';
+}
 
 }  // namespace
 
@@ -42,8 +44,8 @@ int TextLayout::pixelSizeOf(float size, float pixelsPerUnit) {
     return std::clamp(static_cast<int>(std::lround(px)), 1, FontCache::MAX_PIXEL_SIZE);
 }
 
-void TextLayout::layout(const std::vector<RichTextRun>& runs, const TextMetrics& metrics, const Settings& settings,
-                        TextLayoutResult& out) {
+void TextLayout::layout(const std::vector<RichTextRun>& runs, const TextMetrics& metrics,
+                        const Settings& settings, TextLayoutResult& out) {
     out.pieces.clear();
     out.size = glm::vec2(0.f);
     out.lineCount = 0;
@@ -72,16 +74,16 @@ void TextLayout::layout(const std::vector<RichTextRun>& runs, const TextMetrics&
             while (j < text.size() && isSpace(text[j]) == space) ++j;
             const std::string_view part = text.substr(i, j - i);
             const int n = RichTextParser::countCharacters(part);
-            segs.push_back({space ? SegKind::Space : SegKind::Word, r, i, j - i, metrics.width(part, style, px), px,
-                            style, chars, n});
+            segs.push_back({space ? SegKind::Space : SegKind::Word, r, i, j - i,
+                            metrics.width(part, style, px), px, style, chars, n});
             chars += n;
             i = j;
         }
     }
     out.characterCount = chars;
 
-    // Greedy lines: a word (consecutive word segments, possibly of several runs) moves to the next line when it
-    // would cross the wrap width and the line already holds a word.
+    // Greedy lines: a word (consecutive word segments, possibly of several runs) moves to the next line when
+    // it would cross the wrap width and the line already holds a word.
     int line = 0;
     float x = 0.f;
     bool lineHasWord = false;

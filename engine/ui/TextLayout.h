@@ -9,8 +9,8 @@
 
 namespace engine {
 
-// One piece of laid-out text: a stretch of one run on one line, or an inline sprite. Positions are pixels from
-// the block's top-left corner, y down.
+// One piece of laid-out text: a stretch of one run on one line, or an inline sprite. Positions are pixels
+// from the block's top-left corner, y down.
 struct TextPiece {
     int run = 0;
     std::string text;
@@ -35,7 +35,7 @@ struct TextLayoutResult {
 // spaces at a wrap are dropped, runs of different sizes share a baseline, lines are aligned within the
 // alignment width (or an align tag's choice for the line).
 class TextLayout {
-public:
+  public:
     // Share of a rendered line's height above the baseline, for the fonts the game uses.
     static constexpr float ASCENT_RATIO = 0.8f;
 
@@ -45,11 +45,11 @@ public:
         float alignWidth = 0.f;  // pixels the lines are aligned in
         int align = 0;           // 0 left, 1 centre, 2 right
         float lineSpacing = 1.f;
-        float baseSize = 24.f;   // canvas units, for the height of empty lines
+        float baseSize = 24.f;  // canvas units, for the height of empty lines
     };
 
-    static void layout(const std::vector<RichTextRun>& runs, const TextMetrics& metrics, const Settings& settings,
-                       TextLayoutResult& out);
+    static void layout(const std::vector<RichTextRun>& runs, const TextMetrics& metrics,
+                       const Settings& settings, TextLayoutResult& out);
     static FontStyle styleOf(const RichTextRun& run);
     static int pixelSizeOf(float size, float pixelsPerUnit);
 };

@@ -7,8 +7,12 @@ TextMetrics TextMetrics::of(FontCache& fonts) {
     m.width = [&fonts](std::string_view text, FontStyle style, int px) {
         return static_cast<float>(fonts.measure(text, style, px).x);
     };
-    m.height = [&fonts](FontStyle style, int px) { return static_cast<float>(fonts.measure("Ag", style, px).y); };
-    m.lineHeight = [&fonts](FontStyle style, int px) { return static_cast<float>(fonts.lineHeight(style, px)); };
+    m.height = [&fonts](FontStyle style, int px) {
+        return static_cast<float>(fonts.measure("Ag", style, px).y);
+    };
+    m.lineHeight = [&fonts](FontStyle style, int px) {
+        return static_cast<float>(fonts.lineHeight(style, px));
+    };
     return m;
 }
 

@@ -13,7 +13,7 @@ namespace engine {
 // An on/off control: a tap flips it and raises onValueChanged with the new value; its graphic (a check mark)
 // shows only while it is on, faded in and out on the unscaled clock unless the transition is None.
 class Toggle : public Cloneable<Toggle, Selectable>, public IPointerClickHandler {
-public:
+  public:
     enum class ToggleTransition { None = 0, Fade = 1 };
     static constexpr float FADE_SECONDS = 0.1f;
 
@@ -37,7 +37,7 @@ public:
     void OnEnable() override;
     void Update() override;
 
-private:
+  private:
     void showGraphic(bool instant);
 
     bool isOn_ = true;

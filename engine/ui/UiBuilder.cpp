@@ -72,8 +72,8 @@ Text* UiBuilder::text(const std::string& name, Object* parent, const std::string
     return text;
 }
 
-Button* UiBuilder::button(const std::string& name, Object* parent, const std::string& label, const glm::vec2& size,
-                          const Color& background, const Color& labelColor) {
+Button* UiBuilder::button(const std::string& name, Object* parent, const std::string& label,
+                          const glm::vec2& size, const Color& background, const Color& labelColor) {
     Image* image = UiBuilder::image(name, parent, background, size);
     auto* button = image->object().addComponent<Button>();
     button->setTargetGraphic(image);
@@ -91,10 +91,12 @@ Toggle* UiBuilder::toggle(const std::string& name, Object* parent, const std::st
     background->rectTransform()->setAnchors({0.f, 0.5f}, {0.f, 0.5f});
     background->rectTransform()->setAnchoredPosition({box * 0.5f, 0.f});
     background->setCornerRadius(box * 0.2f);
-    Image* check = image("Checkmark", &background->object(), Color::fromHex(0x2e9e4fff), {box * 0.6f, box * 0.6f});
+    Image* check =
+        image("Checkmark", &background->object(), Color::fromHex(0x2e9e4fff), {box * 0.6f, box * 0.6f});
     check->setCornerRadius(box * 0.12f);
     check->setRaycastTarget(false);
-    Text* text = UiBuilder::text("Label", &root->object(), label, box * 0.5f, Color::white(), TextAnchor::MiddleLeft);
+    Text* text =
+        UiBuilder::text("Label", &root->object(), label, box * 0.5f, Color::white(), TextAnchor::MiddleLeft);
     RectTransform* labelRect = text->rectTransform();
     labelRect->setAnchors({0.f, 0.f}, {1.f, 1.f});
     labelRect->setOffsetMin({box * 1.25f, 0.f});

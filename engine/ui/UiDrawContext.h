@@ -18,9 +18,11 @@ struct UiDrawContext {
     UiMesh& mesh;
     std::vector<Vertex2D>& scratch;
 
-    // Maps the mesh (built in the graphic's space) to pixels and draws it with the texture (null: untextured).
+    // Maps the mesh (built in the graphic's space) to pixels and draws it with the texture (null:
+    // untextured).
     void drawMesh(const Texture* texture);
-    // How many pixels one unit of the graphic's space covers here, scale and canvas included (the larger axis).
+    // How many pixels one unit of the graphic's space covers here, scale and canvas included (the larger
+    // axis).
     float pixelScale() const;
 };
 

@@ -8,7 +8,8 @@ namespace engine {
 
 glm::mat3 UiSpace::local(const Transform& transform) {
     const glm::mat4 m = transform.localMatrix();
-    return glm::mat3(glm::vec3(m[0].x, m[0].y, 0.f), glm::vec3(m[1].x, m[1].y, 0.f), glm::vec3(m[3].x, m[3].y, 1.f));
+    return glm::mat3(glm::vec3(m[0].x, m[0].y, 0.f), glm::vec3(m[1].x, m[1].y, 0.f),
+                     glm::vec3(m[3].x, m[3].y, 1.f));
 }
 
 glm::mat3 UiSpace::toAncestor(const Transform& element, const Transform* root) {

@@ -16,7 +16,8 @@ void AudioChannel::Add(AudioObject* audioObject) {
 }
 
 void AudioChannel::Remove(AudioObject* audioObject) {
-    std::erase_if(_objects, [audioObject](const engine::Ref<AudioObject>& o) { return !o || o == audioObject; });
+    std::erase_if(_objects,
+                  [audioObject](const engine::Ref<AudioObject>& o) { return !o || o == audioObject; });
 }
 
 bool AudioChannel::Contains(const AudioObject* audioObject) const {
@@ -25,8 +26,8 @@ bool AudioChannel::Contains(const AudioObject* audioObject) const {
 }
 
 std::size_t AudioChannel::Count() const {
-    return static_cast<std::size_t>(
-        std::count_if(_objects.begin(), _objects.end(), [](const engine::Ref<AudioObject>& o) { return bool(o); }));
+    return static_cast<std::size_t>(std::count_if(_objects.begin(), _objects.end(),
+                                                  [](const engine::Ref<AudioObject>& o) { return bool(o); }));
 }
 
 void AudioChannel::SetVolume(float factor) {

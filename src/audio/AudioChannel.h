@@ -13,7 +13,7 @@ class AudioObject;
 // A named group of players that is muted and re-volumed together. Players register while they are active;
 // the channel holds weak references, so a destroyed player simply drops out.
 class AudioChannel {
-public:
+  public:
     AudioChannel(std::string name, AudioEnums::AudioChannelTags tag, float volume);
 
     const std::string& Name() const { return _name; }
@@ -32,7 +32,7 @@ public:
     void SetVolume(float factor);
     void Mute(bool value);
 
-private:
+  private:
     std::string _name;
     AudioEnums::AudioChannelTags _tag;
     float _volume;

@@ -13,7 +13,9 @@ namespace BrannicTools::AudioManager {
 
 using Modes = AudioEnums::AudioShuffleModes;
 
-AudioData::AudioData(std::string name) : _name(std::move(name)) { Init(); }
+AudioData::AudioData(std::string name) : _name(std::move(name)) {
+    Init();
+}
 
 std::string AudioData::ID() const {
     std::string id = _name;
@@ -48,12 +50,14 @@ AudioData::Clip AudioData::GetClip() {
             _currentClipIndex = (_currentClipIndex + 1) % AudioClips.size();
             break;
         case Modes::Random:
-            _currentClip = AudioClips[static_cast<std::size_t>(random().range(0, static_cast<int>(AudioClips.size())))];
+            _currentClip =
+                AudioClips[static_cast<std::size_t>(random().range(0, static_cast<int>(AudioClips.size())))];
             break;
         case Modes::RandomWithoutRepetitions: {
             // Clips added after Init (or a state built for another list) restart the rotation.
             if (_availableClips.empty()) Init();
-            const auto index = static_cast<std::size_t>(random().range(0, static_cast<int>(_availableClips.size())));
+            const auto index =
+                static_cast<std::size_t>(random().range(0, static_cast<int>(_availableClips.size())));
             Clip picked = _availableClips[index];
             _availableClips.erase(_availableClips.begin() + static_cast<std::ptrdiff_t>(index));
             // The previous clip may come back only after this one, so no clip plays twice in a row.
@@ -66,7 +70,9 @@ AudioData::Clip AudioData::GetClip() {
     return _currentClip;
 }
 
-float AudioData::GetPitch() { return RandomizePitch ? random().range(_minPitch, _maxPitch) : _pitch; }
+float AudioData::GetPitch() {
+    return RandomizePitch ? random().range(_minPitch, _maxPitch) : _pitch;
+}
 
 void AudioData::Read(engine::JsonObjectReader& reader, const engine::SoundBank& bank) {
     std::vector<std::string> clipNames;
@@ -99,7 +105,8 @@ std::shared_ptr<AudioData> AudioData::Load(std::string_view name) {
     const engine::Resources* resources = engine ? engine->services().get<engine::Resources>() : nullptr;
     const engine::SoundBank* bank = engine ? engine->services().get<engine::SoundBank>() : nullptr;
     if (!resources || !bank) {
-        engine::Log::error("[AudioManager] No resources or sound bank to load AudioData " + std::string(name));
+        engine::Log::error("[AudioManager] No resources or sound bank to load AudioData " +
+                           std::string(name));
         return nullptr;
     }
     const std::string file = "data/audio/" + std::string(name) + ".json";

@@ -21,7 +21,7 @@ namespace BrannicTools::AudioManager {
 // (std::shared_ptr) between the code that plays it and the players playing it; the clip-picking state lives
 // here, so every play of the same sound continues the same sequence.
 class AudioData {
-public:
+  public:
     using Clip = std::shared_ptr<const engine::AudioClip>;
 
     explicit AudioData(std::string name = {});
@@ -55,7 +55,7 @@ public:
     // sound bank. Nothing, logged, when the asset is missing or bad, or the services are not there.
     static std::shared_ptr<AudioData> Load(std::string_view name);
 
-private:
+  private:
     engine::Random& random();
 
     std::string _name;

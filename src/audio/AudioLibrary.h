@@ -16,7 +16,7 @@ namespace BrannicTools::AudioManager {
 
 // The authored list of audio channels, loaded from the resources at "AudioManager/AudioLibrary".
 class AudioLibrary {
-public:
+  public:
     static constexpr const char* DEFAULT_CHANNEL = "DEFAULT";
     static constexpr const char* RESOURCE_PATH = "AudioManager/AudioLibrary";
 

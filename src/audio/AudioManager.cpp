@@ -63,7 +63,9 @@ void AudioManager::Initialize() {
         for (const auto& channel : _channels) channel->Mute(true);
 }
 
-void AudioManager::SetLibrary(std::shared_ptr<const AudioLibrary> library) { _library = std::move(library); }
+void AudioManager::SetLibrary(std::shared_ptr<const AudioLibrary> library) {
+    _library = std::move(library);
+}
 
 AudioObject* AudioManager::GetAvailableObject() {
     for (const auto& player : _audioPool) {
@@ -83,7 +85,8 @@ AudioObject* AudioManager::Play(const DataPtr& data, float volume, float pitch, 
 }
 
 AudioObject* AudioManager::Play(const DataPtr& data) {
-    return data ? Play(data, data->Volume, data->GetPitch(), glm::vec3(0.0f)) : Play(data, 1.0f, 1.0f, glm::vec3(0.0f));
+    return data ? Play(data, data->Volume, data->GetPitch(), glm::vec3(0.0f))
+                : Play(data, 1.0f, 1.0f, glm::vec3(0.0f));
 }
 
 AudioObject* AudioManager::PlayWithCustomVolume(const DataPtr& data, float volume) {
@@ -124,7 +127,9 @@ void AudioManager::MuteAll(bool muted) {
     for (const auto& channel : _channels) channel->Mute(muted);
 }
 
-void AudioManager::ToggleMuteAll() { MuteAll(!_isMuted); }
+void AudioManager::ToggleMuteAll() {
+    MuteAll(!_isMuted);
+}
 
 void AudioManager::MuteChannelsByTag(bool muted, Tags tag) {
     if (_isMuted) return;

@@ -23,7 +23,7 @@ class AudioObject;
 // rebuilds both (the game does it whenever its scene starts); sounds are played with Play(data) and friends,
 // which pick a free player (growing the pool when all are busy) and return it.
 class AudioManager {
-public:
+  public:
     using Tags = AudioEnums::AudioChannelTags;
     using DataPtr = std::shared_ptr<AudioData>;
 
@@ -34,9 +34,12 @@ public:
     static AudioObject* PlayWithCustomVolume(const DataPtr& data, float volume);
     static AudioObject* PlayWithCustomPitch(const DataPtr& data, float pitch);
     static AudioObject* PlayAtPosition(const DataPtr& data, const glm::vec3& position);
-    static AudioObject* PlayAtPosition(const DataPtr& data, float volume, float pitch, const glm::vec3& position);
-    static AudioObject* PlayAtPositionWithCustomVolume(const DataPtr& data, float volume, const glm::vec3& position);
-    static AudioObject* PlayAtPositionWithCustomPitch(const DataPtr& data, float pitch, const glm::vec3& position);
+    static AudioObject* PlayAtPosition(const DataPtr& data, float volume, float pitch,
+                                       const glm::vec3& position);
+    static AudioObject* PlayAtPositionWithCustomVolume(const DataPtr& data, float volume,
+                                                       const glm::vec3& position);
+    static AudioObject* PlayAtPositionWithCustomPitch(const DataPtr& data, float pitch,
+                                                      const glm::vec3& position);
 
     // Stops every pooled player that is playing exactly this data.
     static void Stop(const DataPtr& data);
@@ -55,11 +58,11 @@ public:
 
     // The current pool, oldest first (destroyed players read as null).
     static const std::vector<engine::Ref<AudioObject>>& Pool() { return _audioPool; }
-    // Replaces the channel library instead of loading it from the data assets (tools and tests); nullptr makes
-    // the next Initialize load it again.
+    // Replaces the channel library instead of loading it from the data assets (tools and tests); nullptr
+    // makes the next Initialize load it again.
     static void SetLibrary(std::shared_ptr<const AudioLibrary> library);
 
-private:
+  private:
     static AudioObject* GetAvailableObject();
     static AudioObject* CreatePoolObject(const std::string& name);
     static engine::Object* PoolContainer();

@@ -26,7 +26,8 @@ engine::AudioSource* AudioObject::Source() {
 
 void AudioObject::Setup(std::shared_ptr<AudioData> data) {
     if (!data) {
-        engine::Log::error("[AudioManager] Trying to assign null AudioData to " + object().name() + " AudioObject");
+        engine::Log::error("[AudioManager] Trying to assign null AudioData to " + object().name() +
+                           " AudioObject");
         return;
     }
     if (!_initialized) {
@@ -74,7 +75,9 @@ void AudioObject::Play() {
     Play(_data->Volume, _data->GetPitch());
 }
 
-bool AudioObject::IsPlaying() const { return _source && _source->isPlaying(); }
+bool AudioObject::IsPlaying() const {
+    return _source && _source->isPlaying();
+}
 
 void AudioObject::Stop() {
     if (_source) _source->stop();
@@ -82,7 +85,8 @@ void AudioObject::Stop() {
 
 void AudioObject::UpdateVolume() {
     if (!_data || !_source) return;
-    _source->setVolume(_data->VolumeMix * _data->Volume * AudioSettings::CurrentGlobalVolume() * channelVolume());
+    _source->setVolume(_data->VolumeMix * _data->Volume * AudioSettings::CurrentGlobalVolume() *
+                       channelVolume());
 }
 
 void AudioObject::Mute(bool mute) {
@@ -97,6 +101,8 @@ void AudioObject::OnEnable() {
     if (_playOnEnable) Play();
 }
 
-void AudioObject::OnDisable() { AudioManager::Remove(this); }
+void AudioObject::OnDisable() {
+    AudioManager::Remove(this);
+}
 
 }  // namespace BrannicTools::AudioManager

@@ -18,7 +18,7 @@ class AudioData;
 // The player on each pooled audio object: plays one AudioData through the object's AudioSource (added when
 // missing) and belongs to the data's channel while active.
 class AudioObject : public engine::Component {
-public:
+  public:
     const std::shared_ptr<AudioData>& Data() const { return _data; }
     const std::string& ChannelId() const { return _channelId; }
     std::shared_ptr<AudioChannel> Channel() const { return _channel.lock(); }
@@ -42,7 +42,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void initialize();
     float channelVolume() const;
 

@@ -14,8 +14,12 @@ void AudioSettings::Read(engine::JsonObjectReader& reader) {
     reader.read("PoolCount", PoolCount, 0, 256);
 }
 
-float AudioSettings::CurrentGlobalVolume() { return instance ? instance->GlobalVolume : AudioSettings{}.GlobalVolume; }
+float AudioSettings::CurrentGlobalVolume() {
+    return instance ? instance->GlobalVolume : AudioSettings{}.GlobalVolume;
+}
 
-int AudioSettings::CurrentPoolCount() { return instance ? instance->PoolCount : AudioSettings{}.PoolCount; }
+int AudioSettings::CurrentPoolCount() {
+    return instance ? instance->PoolCount : AudioSettings{}.PoolCount;
+}
 
 }  // namespace BrannicTools::AudioManager

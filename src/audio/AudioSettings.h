@@ -9,7 +9,7 @@ namespace BrannicTools::AudioManager {
 // Global audio settings, authored as the singleton data asset "AudioSettings" and read-only at run time.
 // Until the asset is loaded, Instance() is empty and the audio service falls back to the defaults below.
 class AudioSettings {
-public:
+  public:
     // The resource name the asset is loaded from.
     static constexpr const char* FILENAME = "AudioSettings";
 
@@ -33,7 +33,7 @@ public:
     static float CurrentGlobalVolume();
     static int CurrentPoolCount();
 
-private:
+  private:
     static inline AudioSettings* instance = nullptr;
 };
 

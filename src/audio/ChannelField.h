@@ -10,7 +10,7 @@ class AudioChannel;
 
 // A reference to an audio channel by identifier, as authored in a sound's data.
 class ChannelField {
-public:
+  public:
     // Stores the identifier in the channels' normal form: spaces as "_", upper case.
     void SetId(std::string_view id);
     const std::string& Id() const { return _id; }
@@ -19,7 +19,7 @@ public:
     // answers nothing).
     std::shared_ptr<AudioChannel> GetChannel() const;
 
-private:
+  private:
     std::string _id = "DEFAULT";
 };
 

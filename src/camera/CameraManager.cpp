@@ -31,7 +31,9 @@ void CameraManager::Awake() {
     engine().beforeUpdate.add(lifetime(), [this] { RestoreView(); });
 }
 
-void CameraManager::Start() { FindCameras(); }
+void CameraManager::Start() {
+    FindCameras();
+}
 
 void CameraManager::FindCameras() {
     if (!_camera) _camera = getComponent<engine::Camera>();
@@ -83,7 +85,8 @@ void CameraManager::Transition(ManagedCamera* camera, const std::shared_ptr<Tran
 }
 
 void CameraManager::Transition(ManagedCamera* camera, float duration, std::function<void()> callback) {
-    Transition(camera, TransitionAsset::Create(duration, TransitionAsset::Style::EaseInOut), std::move(callback));
+    Transition(camera, TransitionAsset::Create(duration, TransitionAsset::Style::EaseInOut),
+               std::move(callback));
 }
 
 void CameraManager::Transition(ManagedCamera* camera, float duration, TransitionAsset::Style style,
@@ -112,7 +115,8 @@ void CameraManager::TransitionBySpeed(ManagedCamera* camera, float speed, Transi
     Transition(camera, DurationFromSpeed(camera, speed, maxDuration), style, std::move(callback));
 }
 
-void CameraManager::UpdateCurrentTransitionDuration(float duration, TransitionAsset::UpdateDurationTypes type) {
+void CameraManager::UpdateCurrentTransitionDuration(float duration,
+                                                    TransitionAsset::UpdateDurationTypes type) {
     TransitionAsset::UpdateDuration(duration, type);
 }
 

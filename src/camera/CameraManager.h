@@ -22,7 +22,7 @@ namespace BrannicTools::CameraManager {
 // Keeps the registry of named virtual cameras, switches between them with timed blends that
 // report their end, and overlays shakes on the real camera. Lives on the real camera's object.
 class CameraManager : public Core::Singleton<CameraManager> {
-public:
+  public:
     std::shared_ptr<TransitionAsset> defaultTransition = std::make_shared<TransitionAsset>();
 
     engine::Camera* Camera() const { return _camera.get(); }
@@ -67,7 +67,7 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     void FindCameras();
     void ApplyShakes();
     void RestoreView();

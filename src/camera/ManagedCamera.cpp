@@ -11,7 +11,9 @@ engine::VirtualCamera* ManagedCamera::VirtualCamera() {
     return _virtualCamera;
 }
 
-void ManagedCamera::Reset() { _virtualCamera = getComponent<engine::VirtualCamera>(); }
+void ManagedCamera::Reset() {
+    _virtualCamera = getComponent<engine::VirtualCamera>();
+}
 
 void ManagedCamera::SetPriority(int priority) {
     if (auto* v = VirtualCamera()) v->priority = priority;
@@ -59,7 +61,8 @@ void ManagedCamera::Transition(std::function<void()> callback) {
                         std::move(callback));
 }
 
-void ManagedCamera::Transition(const std::shared_ptr<TransitionAsset>& transition, std::function<void()> callback) {
+void ManagedCamera::Transition(const std::shared_ptr<TransitionAsset>& transition,
+                               std::function<void()> callback) {
     if (auto* manager = CameraManager::Instance()) manager->Transition(this, transition, std::move(callback));
 }
 
@@ -68,11 +71,14 @@ void ManagedCamera::Transition(float duration, std::function<void()> callback) {
 }
 
 void ManagedCamera::Transition(float duration, TransitionAsset::Style style, std::function<void()> callback) {
-    if (auto* manager = CameraManager::Instance()) manager->Transition(this, duration, style, std::move(callback));
+    if (auto* manager = CameraManager::Instance())
+        manager->Transition(this, duration, style, std::move(callback));
 }
 
-void ManagedCamera::Transition(float duration, const engine::AnimationCurve& curve, std::function<void()> callback) {
-    if (auto* manager = CameraManager::Instance()) manager->Transition(this, duration, curve, std::move(callback));
+void ManagedCamera::Transition(float duration, const engine::AnimationCurve& curve,
+                               std::function<void()> callback) {
+    if (auto* manager = CameraManager::Instance())
+        manager->Transition(this, duration, curve, std::move(callback));
 }
 
 void ManagedCamera::TransitionBySpeed(float speed, std::function<void()> callback, float maxDuration) {

@@ -18,7 +18,7 @@ using TransitionAsset = Transition;
 // A named virtual camera the camera manager can switch to. It registers itself on activation
 // and decides whether its object stays active while another camera is current.
 class ManagedCamera : public engine::Component {
-public:
+  public:
     std::shared_ptr<TransitionAsset> defaultTransition;
     bool stayActivate = false;
     bool setCurrentAtAwake = false;
@@ -47,7 +47,7 @@ public:
     void SetPriority(int priority);
     int RegistryKey() const { return _key; }
 
-private:
+  private:
     engine::VirtualCamera* _virtualCamera = nullptr;
     bool _activate = true;
     bool _registered = false;

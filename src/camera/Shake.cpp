@@ -1,10 +1,9 @@
 #include "camera/Shake.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtx/euler_angles.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/euler_angles.hpp>
 
 #include "camera/CameraManager.h"
 #include "camera/PerlinNoise.h"
@@ -36,7 +35,9 @@ std::shared_ptr<Shake> Shake::Create(SmoothTypes smooth, NoiseTypes noise, glm::
     return Create(smooth, noise, moveExtent, rotateExtent, speed, duration, false);
 }
 
-void Shake::Play() { CameraManager::ShakePlay(std::make_shared<Shake>(*this)); }
+void Shake::Play() {
+    CameraManager::ShakePlay(std::make_shared<Shake>(*this));
+}
 
 double Shake::Now() {
     auto* e = engine::Engine::currentOrNull();
@@ -51,8 +52,10 @@ void Shake::Initialize() {
     }
     if (loop) {
         duration = 1.f;
-        if (smooth == SmoothTypes::EaseInOut) smooth = SmoothTypes::EaseIn;
-        else if (smooth == SmoothTypes::EaseOut) smooth = SmoothTypes::Constant;
+        if (smooth == SmoothTypes::EaseInOut)
+            smooth = SmoothTypes::EaseIn;
+        else if (smooth == SmoothTypes::EaseOut)
+            smooth = SmoothTypes::Constant;
     }
 }
 
@@ -64,10 +67,14 @@ float Shake::Ease() const {
 glm::vec3 Shake::Adjusted(glm::vec3 extent) const {
     const float e = Ease();
     switch (smooth) {
-        case SmoothTypes::Constant: return extent;
-        case SmoothTypes::EaseIn: return extent * e;
-        case SmoothTypes::EaseOut: return extent * (1.f - e);
-        case SmoothTypes::EaseInOut: return e < 0.5f ? extent * e : extent * (1.f - e);
+        case SmoothTypes::Constant:
+            return extent;
+        case SmoothTypes::EaseIn:
+            return extent * e;
+        case SmoothTypes::EaseOut:
+            return extent * (1.f - e);
+        case SmoothTypes::EaseInOut:
+            return e < 0.5f ? extent * e : extent * (1.f - e);
     }
     return extent;
 }
@@ -93,8 +100,12 @@ glm::mat4 Shake::ComputeMatrix() const {
     return glm::translate(glm::mat4(1.f), offset) * glm::mat4_cast(rotation);
 }
 
-bool Shake::IsDone() const { return !loop && Ease() >= 1.f; }
-float Shake::Progress() const { return Ease(); }
+bool Shake::IsDone() const {
+    return !loop && Ease() >= 1.f;
+}
+float Shake::Progress() const {
+    return Ease();
+}
 
 void Shake::Stop(bool immediate) {
     if (!loop && duration <= 1.f) return;

@@ -6,7 +6,7 @@ namespace BrannicTools::CameraManager {
 
 // A procedural shake of the real camera's view.
 class Shake {
-public:
+  public:
     enum class SmoothTypes { Constant = 0, EaseIn = 1, EaseOut = 2, EaseInOut = 3 };
     enum class NoiseTypes { Perlin = 0, Sin = 1 };
     static constexpr float TransitionDuration = 1.0f;
@@ -37,7 +37,7 @@ public:
 
     glm::vec3 seed() const { return _seed; }
 
-private:
+  private:
     static double Now();
     float Ease() const;
     glm::vec3 Adjusted(glm::vec3 extent) const;

@@ -13,7 +13,7 @@ class ManagedCamera;
 // One camera blend: its duration and curve style, and, while it plays, the cameras it goes
 // between and the callback at its end.
 class Transition {
-public:
+  public:
     enum class UpdateDurationTypes { Both = 0, Shorter = 1, Longer = 2 };
     using Style = engine::CameraBlend::Style;
 
@@ -29,12 +29,13 @@ public:
     static std::shared_ptr<Transition> Create(float duration, Style style);
     static std::shared_ptr<Transition> Create(float duration, const engine::AnimationCurve& curve);
 
-    void Play(ManagedCamera* managedCameraOut, ManagedCamera* managedCameraIn, std::function<void()> callback);
+    void Play(ManagedCamera* managedCameraOut, ManagedCamera* managedCameraIn,
+              std::function<void()> callback);
     void Kill(bool callback);
     // Rescales the blend in progress, keeping its progress fraction.
     static void UpdateDuration(float duration, UpdateDurationTypes type);
 
-private:
+  private:
     engine::Routine EndOfBlend(std::shared_ptr<Transition> keepAlive);
     void Finish();
 

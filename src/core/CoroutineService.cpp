@@ -64,8 +64,12 @@ void CoroutineService::StopAll() {
     if (instance) instance->stopAllRoutines();
 }
 
-void CoroutineService::Awake() { object().dontDestroyOnLoad(); }
+void CoroutineService::Awake() {
+    object().dontDestroyOnLoad();
+}
 
-void CoroutineService::OnDestroy() { stopAllRoutines(); }
+void CoroutineService::OnDestroy() {
+    stopAllRoutines();
+}
 
 }  // namespace BrannicTools::Core

@@ -19,6 +19,8 @@ void Device::Update() {
     OnRatioChanged.invoke(ratio);
 }
 
-float Device::CurrentRatio() const { return engine().screen().aspect(); }
+float Device::CurrentRatio() const {
+    return engine().screen().aspect();
+}
 
 }  // namespace BrannicTools::Core

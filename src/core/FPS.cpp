@@ -19,9 +19,13 @@ int FPS::GetFPS() {
     return _framesPerSecond;
 }
 
-void FPS::Awake() { _instance = this; }
+void FPS::Awake() {
+    _instance = this;
+}
 
-void FPS::Start() { _counter = startRoutine(Count()); }
+void FPS::Start() {
+    _counter = startRoutine(Count());
+}
 
 void FPS::OnApplicationFocus(bool focused) {
     // Time away from the app is not frame time: start counting afresh when it comes back.

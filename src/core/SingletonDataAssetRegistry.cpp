@@ -14,7 +14,8 @@ std::vector<SingletonDataAssetRegistry::Entry>& SingletonDataAssetRegistry::Stor
     return entries;
 }
 
-bool SingletonDataAssetRegistry::Add(std::string filename, Loader load, std::function<void(void*)> initialize) {
+bool SingletonDataAssetRegistry::Add(std::string filename, Loader load,
+                                     std::function<void(void*)> initialize) {
     assert(load && initialize);
     for (Entry& entry : Storage()) {
         if (entry.filename == filename) {
@@ -28,9 +29,12 @@ bool SingletonDataAssetRegistry::Add(std::string filename, Loader load, std::fun
     return true;
 }
 
-const std::vector<SingletonDataAssetRegistry::Entry>& SingletonDataAssetRegistry::Entries() { return Storage(); }
+const std::vector<SingletonDataAssetRegistry::Entry>& SingletonDataAssetRegistry::Entries() {
+    return Storage();
+}
 
-std::shared_ptr<void> SingletonDataAssetRegistry::Load(const Entry& entry, const engine::Resources& resources) {
+std::shared_ptr<void> SingletonDataAssetRegistry::Load(const Entry& entry,
+                                                       const engine::Resources& resources) {
     const auto path = resources.findByName("data", entry.filename);
     if (!path) return nullptr;
     const auto text = engine::TextFile::read(*path);

@@ -24,7 +24,9 @@ engine::Connection Bootstrapper::AddLoadSystems(std::function<void()> loadSystem
     return _systemLoading.add(std::move(loadSystems));
 }
 
-void Bootstrapper::RemoveLoadSystems(engine::Connection connection) { _systemLoading.remove(connection); }
+void Bootstrapper::RemoveLoadSystems(engine::Connection connection) {
+    _systemLoading.remove(connection);
+}
 
 void Bootstrapper::SetBootSequence(BootSequence bootSequence) {
     _bootSequence.clear();

@@ -20,7 +20,9 @@ void BootstrapperDefinition::LoadSystems() {
     LoadServices();
 }
 
-void BootstrapperDefinition::LoadSaves() { BrannicTools::Core::Save::SaveMaster::LoadAll(); }
+void BootstrapperDefinition::LoadSaves() {
+    BrannicTools::Core::Save::SaveMaster::LoadAll();
+}
 
 void BootstrapperDefinition::LoadServices() {
     // After the saves: analytics reports the saved level.

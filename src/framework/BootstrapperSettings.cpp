@@ -5,7 +5,8 @@
 namespace BrannicFramework {
 
 void BootstrapperSettings::Read(engine::JsonObjectReader& reader) {
-    reader.readObjects("_modules", _modules, [](engine::JsonObjectReader& o, Module& module) { module.Read(o); });
+    reader.readObjects("_modules", _modules,
+                       [](engine::JsonObjectReader& o, Module& module) { module.Read(o); });
 }
 
 }  // namespace BrannicFramework

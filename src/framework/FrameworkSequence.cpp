@@ -7,13 +7,15 @@
 
 namespace BrannicFramework {
 
-FrameworkSequence::FrameworkSequence(std::string name) : _name(name.empty() ? DEFAULT_NAME : std::move(name)) {}
+FrameworkSequence::FrameworkSequence(std::string name)
+    : _name(name.empty() ? DEFAULT_NAME : std::move(name)) {}
 
 std::shared_ptr<FrameworkSequence> FrameworkSequence::Create(std::string name) {
     std::shared_ptr<FrameworkSequence> sequence(new FrameworkSequence(std::move(name)));
     if (const std::shared_ptr<FrameworkSequence> previous = _lastSequence) {
-        engine::Log::warning("[Framework] Interrupt previous sequence because another one has started, current = " +
-                             sequence->_name + ", previous = " + previous->_name);
+        engine::Log::warning(
+            "[Framework] Interrupt previous sequence because another one has started, current = " +
+            sequence->_name + ", previous = " + previous->_name);
         previous->Stop();
     }
     return sequence;

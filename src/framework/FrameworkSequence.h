@@ -65,7 +65,9 @@ class FrameworkSequence : public std::enable_shared_from_this<FrameworkSequence>
     engine::Event<> End;
 
     static std::shared_ptr<FrameworkSequence> LastSequence() { return _lastSequence; }
-    static void SetLastSequence(std::shared_ptr<FrameworkSequence> sequence) { _lastSequence = std::move(sequence); }
+    static void SetLastSequence(std::shared_ptr<FrameworkSequence> sequence) {
+        _lastSequence = std::move(sequence);
+    }
 
   private:
     explicit FrameworkSequence(std::string name);

@@ -10,7 +10,8 @@
 
 namespace BrannicFramework {
 
-const bool FrameworkSettings::REGISTERED = BrannicTools::Core::SingletonDataAssetRegistry::Add<FrameworkSettings>();
+const bool FrameworkSettings::REGISTERED =
+    BrannicTools::Core::SingletonDataAssetRegistry::Add<FrameworkSettings>();
 
 int FrameworkSettings::TargetFrameRate() {
     const FrameworkSettings* settings = Instance();
@@ -39,20 +40,23 @@ BrannicTools::LoaderManager::SceneSettings* FrameworkSettings::SceneSettings() {
 
 void FrameworkSettings::Read(engine::JsonObjectReader& reader) {
     reader.read("targetFramerate", targetFramerate, TargetFramerate::Fps30, TargetFramerate::Fps60);
-    reader.read("screenSleepMode", screenSleepMode, ScreenSleepTimeout::NeverSleep, ScreenSleepTimeout::SystemSettings);
+    reader.read("screenSleepMode", screenSleepMode, ScreenSleepTimeout::NeverSleep,
+                ScreenSleepTimeout::SystemSettings);
     std::vector<std::unique_ptr<FrameworkModule>> modules;
-    const bool read = reader.readObjects("_modules", modules, [](engine::JsonObjectReader& entry, auto& module) {
-        std::string type;
-        entry.require("type");
-        if (!entry.read("type", type)) return;
-        module = FrameworkModuleTypes::Create(type);
-        if (!module) {
-            // A module of a subsystem this build does not have: the rest of the settings still apply.
-            engine::Log::warning("[FRAMEWORK] Unknown framework module \"" + type + "\" in " + FILENAME + ", skipped");
-            return;
-        }
-        module->Read(entry);
-    });
+    const bool read =
+        reader.readObjects("_modules", modules, [](engine::JsonObjectReader& entry, auto& module) {
+            std::string type;
+            entry.require("type");
+            if (!entry.read("type", type)) return;
+            module = FrameworkModuleTypes::Create(type);
+            if (!module) {
+                // A module of a subsystem this build does not have: the rest of the settings still apply.
+                engine::Log::warning("[FRAMEWORK] Unknown framework module \"" + type + "\" in " + FILENAME +
+                                     ", skipped");
+                return;
+            }
+            module->Read(entry);
+        });
     if (!read) return;
     std::erase(modules, nullptr);
     _modules = std::move(modules);

@@ -7,7 +7,9 @@
 namespace BrannicFramework {
 
 Module::Module(std::string name, std::string templateName, int buildTypeActivation, bool include)
-    : _name(std::move(name)), _template(std::move(templateName)), _buildTypeActivation(buildTypeActivation),
+    : _name(std::move(name)),
+      _template(std::move(templateName)),
+      _buildTypeActivation(buildTypeActivation),
       _include(include) {}
 
 bool Module::ShouldBeEnabled(BuildType buildType) const {

@@ -23,14 +23,22 @@ class Module {
 #endif
 
     Module() = default;
-    Module(std::string name, std::string templateName, int buildTypeActivation = static_cast<int>(BuildType::All),
-           bool include = true);
+    Module(std::string name, std::string templateName,
+           int buildTypeActivation = static_cast<int>(BuildType::All), bool include = true);
 
-    const std::string& Name() const { return _name; }
+    const std::string& Name() const {
+        return _name;
+    }
     // The name of the object template to instantiate.
-    const std::string& Template() const { return _template; }
-    int BuildTypeActivation() const { return _buildTypeActivation; }
-    bool Include() const { return _include; }
+    const std::string& Template() const {
+        return _template;
+    }
+    int BuildTypeActivation() const {
+        return _buildTypeActivation;
+    }
+    bool Include() const {
+        return _include;
+    }
 
     // Included, and either enabled for All exactly or for the given build type's bit.
     bool ShouldBeEnabled(BuildType buildType = CURRENT_BUILD_TYPE) const;

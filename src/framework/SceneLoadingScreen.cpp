@@ -7,7 +7,8 @@
 
 namespace BrannicFramework {
 
-void SceneLoadingScreen::SetLinks(engine::CanvasGroup* group, engine::Image* progressBar, engine::Text* infoTxt) {
+void SceneLoadingScreen::SetLinks(engine::CanvasGroup* group, engine::Image* progressBar,
+                                  engine::Text* infoTxt) {
     _group = group;
     _progressBar = progressBar;
     _infoTxt = infoTxt;
@@ -23,7 +24,9 @@ void SceneLoadingScreen::Show() {
     object().setActive(true);
 }
 
-void SceneLoadingScreen::Hide() { object().setActive(false); }
+void SceneLoadingScreen::Hide() {
+    object().setActive(false);
+}
 
 void SceneLoadingScreen::UpdateProgress(float progress) {
     if (engine::Image* bar = _progressBar.get()) bar->setFillAmount(progress);
@@ -33,7 +36,9 @@ void SceneLoadingScreen::SetLoadingInfo(const std::string& text) {
     if (engine::Text* info = _infoTxt.get()) info->setText(text);
 }
 
-bool SceneLoadingScreen::IsShown() const { return object().activeInHierarchy(); }
+bool SceneLoadingScreen::IsShown() const {
+    return object().activeInHierarchy();
+}
 
 float SceneLoadingScreen::Progress() const {
     const engine::Image* bar = _progressBar.get();

@@ -30,8 +30,9 @@ using namespace BrannicTools::Core;
 // Classes join their registries from their own source files, and a static library links only the files
 // something refers to: reading the registration flags here keeps the built-in ones in the program.
 bool BuiltInsRegistered() {
-    return AppVersion::REGISTERED && Device::REGISTERED && BuildSetting::REGISTERED && FrameworkSettings::REGISTERED &&
-           Save::SaveMaster::REGISTERED && Save::PlayerSave::REGISTERED && Save::UserSave::REGISTERED;
+    return AppVersion::REGISTERED && Device::REGISTERED && BuildSetting::REGISTERED &&
+           FrameworkSettings::REGISTERED && Save::SaveMaster::REGISTERED && Save::PlayerSave::REGISTERED &&
+           Save::UserSave::REGISTERED;
 }
 
 }  // namespace
@@ -63,10 +64,11 @@ bool Startup::run(engine::Engine& engine, const StartupOptions& options) {
     Bootstrapper::BeforeSceneLoad(options.startScene);
 
     if (!engine.scenes().isRegistered(options.startScene)) {
-        engine.scenes().registerScene(options.startScene, [populate = options.populateStartScene](engine::Scene& scene) {
-            PopulateStartScene(scene);
-            if (populate) populate(scene);
-        });
+        engine.scenes().registerScene(options.startScene,
+                                      [populate = options.populateStartScene](engine::Scene& scene) {
+                                          PopulateStartScene(scene);
+                                          if (populate) populate(scene);
+                                      });
     }
     if (!engine.scenes().loadScene(options.startScene, engine::LoadSceneMode::Single)) {
         engine::Log::error("[FRAMEWORK] The start scene " + options.startScene + " could not be loaded");

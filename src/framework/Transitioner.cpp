@@ -24,7 +24,9 @@ void Transitioner::OnDestroy() {
     if (_instance.get() == this) _instance.reset();
 }
 
-void Transitioner::Start() { startRoutine(StartRoutine()); }
+void Transitioner::Start() {
+    startRoutine(StartRoutine());
+}
 
 engine::Routine Transitioner::StartRoutine() {
     if (_startClosed) {

@@ -55,7 +55,8 @@ void UiFader::CloseInstantly() {
     SetAlpha(1.f);
 }
 
-engine::Routine UiFader::Fade(engine::AnimationCurve curve, float duration, bool fadeIn, std::function<void()> onEnd) {
+engine::Routine UiFader::Fade(engine::AnimationCurve curve, float duration, bool fadeIn,
+                              std::function<void()> onEnd) {
     SetAlpha(fadeIn ? 0.f : 1.f);
     float elapsed = 0.f;
     while (elapsed < duration) {

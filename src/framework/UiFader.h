@@ -23,13 +23,14 @@ class UiFader : public engine::Component {
     // Fades out from covered; onEnd once fully uncovered, then the fader deactivates.
     void Open(const engine::AnimationCurve& curve, std::function<void()> onEnd);
     void CloseInstantly();
-    void Setup(engine::CanvasGroup* group, engine::Image* background, const engine::Color& color, float closeDuration,
-               float openDuration);
+    void Setup(engine::CanvasGroup* group, engine::Image* background, const engine::Color& color,
+               float closeDuration, float openDuration);
 
     float Alpha() const;
 
   private:
-    engine::Routine Fade(engine::AnimationCurve curve, float duration, bool fadeIn, std::function<void()> onEnd);
+    engine::Routine Fade(engine::AnimationCurve curve, float duration, bool fadeIn,
+                         std::function<void()> onEnd);
     void StopFade();
     void SetAlpha(float alpha);
 

@@ -25,14 +25,15 @@ class UiSizeAnimator : public engine::Component {
     void Open(const engine::AnimationCurve& curve, std::function<void()> onEnd);
     void CloseInstantly();
     void Setup(engine::RectTransform* rect, engine::Image* background, engine::Image* spriteImage,
-               const std::string& sprite, const engine::Color& color, const glm::vec2& fullSize, float closeDuration,
-               float openDuration);
+               const std::string& sprite, const engine::Color& color, const glm::vec2& fullSize,
+               float closeDuration, float openDuration);
 
     glm::vec2 Size() const;
     const glm::vec2& FullSize() const { return _fullSize; }
 
   private:
-    engine::Routine Animate(engine::AnimationCurve curve, float duration, bool closing, std::function<void()> onEnd);
+    engine::Routine Animate(engine::AnimationCurve curve, float duration, bool closing,
+                            std::function<void()> onEnd);
     void StopAnimation();
     void SetSize(const glm::vec2& size);
 

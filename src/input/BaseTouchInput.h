@@ -8,18 +8,18 @@ namespace BrannicTools::TouchInput {
 
 // A component that listens to the touch manager while it is active.
 class BaseTouchInput : public engine::Component {
-public:
+  public:
     void OnEnable() override;
     void OnDisable() override;
 
-protected:
+  protected:
     virtual void OnDown(const FingerTouch& finger) = 0;
     virtual void OnHeld(const FingerTouch& finger) = 0;
     virtual void OnUp(const FingerTouch& finger) = 0;
     virtual void OnTap(const FingerTouch& finger) = 0;
     virtual void OnSwipe(const SwipeInfo& swipe) = 0;
 
-private:
+  private:
     engine::Connection down_, held_, up_, tap_, swipe_;
 };
 

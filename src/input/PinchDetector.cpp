@@ -1,9 +1,8 @@
 #include "input/PinchDetector.h"
 
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
-
-#include <cmath>
 
 namespace BrannicTools::TouchInput {
 namespace {

@@ -1,10 +1,9 @@
 #include "input/SwipeInfo.h"
 
-#include <glm/geometric.hpp>
-#include <glm/trigonometric.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 namespace BrannicTools::TouchInput {
 
@@ -40,7 +39,9 @@ void SwipeInfo::Cancel() {
     angle = 0.f;
 }
 
-float SwipeInfo::Length() const { return glm::distance(start, end); }
+float SwipeInfo::Length() const {
+    return glm::distance(start, end);
+}
 
 float SwipeInfo::Angle() const {
     const glm::vec2 v = end - start;

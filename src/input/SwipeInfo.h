@@ -5,7 +5,7 @@ namespace BrannicTools::TouchInput {
 
 // The manager's single swipe record, restarted by every down and ended by every up.
 class SwipeInfo {
-public:
+  public:
     enum class Direction { UP = 0, RIGHT = 1, DOWN = 2, LEFT = 3 };
 
     int id = 0;

@@ -4,7 +4,9 @@
 
 namespace BrannicTools::TouchInput {
 
-TouchInputHandler* TouchInputHandler::INSTANCE() { return instance_.get(); }
+TouchInputHandler* TouchInputHandler::INSTANCE() {
+    return instance_.get();
+}
 
 TouchManager& TouchInputHandler::TOUCH_MANAGER() {
     if (!manager_) {
@@ -16,7 +18,9 @@ TouchManager& TouchInputHandler::TOUCH_MANAGER() {
     return *manager_;
 }
 
-void TouchInputHandler::ResetManager() { manager_.reset(); }
+void TouchInputHandler::ResetManager() {
+    manager_.reset();
+}
 
 void TouchInputHandler::OnEnable() {
     TouchInputHandler* older = instance_.get();

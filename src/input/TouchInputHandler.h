@@ -10,7 +10,7 @@ namespace BrannicTools::TouchInput {
 // Ticks the one touch manager every frame while input is active. Carried by a framework
 // module; the newest handler replaces an older one, the manager itself lives for the run.
 class TouchInputHandler : public engine::Cloneable<TouchInputHandler> {
-public:
+  public:
     static TouchInputHandler* INSTANCE();
     // The manager, created on first access from the handler's settings.
     static TouchManager& TOUCH_MANAGER();
@@ -31,7 +31,7 @@ public:
     void OnDestroy() override;
     void Update() override;
 
-private:
+  private:
     void CancelPending();
     engine::RoutineHandle pending_;
     static inline engine::Ref<TouchInputHandler> instance_;

@@ -40,7 +40,9 @@ bool TouchManager::IsTouchInRectZone(glm::vec2 p) const {
 }
 
 void TouchManager::DetectTouchState(std::size_t touchCount) {
-    CurrentTouchState = touchCount >= 2 ? TouchState::DOUBLE : touchCount == 1 ? TouchState::SINGLE : TouchState::NONE;
+    CurrentTouchState = touchCount >= 2   ? TouchState::DOUBLE
+                        : touchCount == 1 ? TouchState::SINGLE
+                                          : TouchState::NONE;
 }
 
 void TouchManager::UpdateTouch() {
@@ -66,7 +68,8 @@ void TouchManager::UpdateTouch(const std::vector<engine::Touch>& touches, float 
         if (CurrentTouchState == TouchState::NONE) return;
         if (settings.useTwoFingerTouch) {
             PinchDetector::Calculate(touches);
-            if (PinchDetector::pinchDistanceDelta != 0.f) OnPinchHeld.invoke(PinchDetector::pinchDistanceDelta);
+            if (PinchDetector::pinchDistanceDelta != 0.f)
+                OnPinchHeld.invoke(PinchDetector::pinchDistanceDelta);
             if (PinchDetector::turnAngleDelta != 0.f) OnTurnHeld.invoke(PinchDetector::turnAngleDelta);
         }
         if (touches.size() <= 1) CurrentTouchState = TouchState::NONE;
@@ -75,8 +78,8 @@ void TouchManager::UpdateTouch(const std::vector<engine::Touch>& touches, float 
 
     if (touches.empty()) return;
     const std::size_t tableSize = currentFinger.size();
-    const std::size_t n = std::min({tableSize, static_cast<std::size_t>(std::max(0, settings.MaxSimultaneousTouch)),
-                                    touches.size()});
+    const std::size_t n = std::min(
+        {tableSize, static_cast<std::size_t>(std::max(0, settings.MaxSimultaneousTouch)), touches.size()});
     if (n < 1) return;
 
     for (std::size_t i = 0; i < n; ++i) {
@@ -124,7 +127,8 @@ void TouchManager::UpdateTouch(const std::vector<engine::Touch>& touches, float 
                 currentFinger[f].reset();
                 break;
             }
-            case engine::TouchPhase::Canceled: break;
+            case engine::TouchPhase::Canceled:
+                break;
         }
         previousPos[f] = t.position;
     }
@@ -174,7 +178,9 @@ void TouchManager::ActivateMoveTypes() {
     SetSensitivity(settings.moveTypeSensitivity);
 }
 
-void TouchManager::DeactivateMoveTypes() { settings.useMoveType = false; }
+void TouchManager::DeactivateMoveTypes() {
+    settings.useMoveType = false;
+}
 
 bool TouchManager::IsDragRestrictionApply(glm::vec2 diff) const {
     return std::abs(diff.x) > settings.dragTreshold * screenWidth() ||

@@ -12,7 +12,7 @@ namespace BrannicTools::TouchInput {
 
 // Turns the platform's per-frame touch list into per-finger records and gesture events.
 class TouchManager {
-public:
+  public:
     enum class TouchState { NONE = 0, SINGLE = 1, DOUBLE = 2 };
     enum class TouchMoveType { None = 0, Up = 1, Down = 2, Right = 3, Left = 4 };
 
@@ -54,7 +54,7 @@ public:
     engine::Event<float> OnPinchHeld;
     engine::Event<float> OnTurnHeld;
 
-private:
+  private:
     bool IsTouchInRectZone(glm::vec2 position) const;
     void DetectTouchState(std::size_t touchCount);
     void OnDown(const FingerTouch& finger);

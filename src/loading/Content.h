@@ -16,7 +16,9 @@ class Content : public engine::Component {
 
     // The data instance this content was loaded from; null before the load finished and once unloaded.
     std::shared_ptr<BrannicTools::LoaderManager::ContentData> ContentData() const;
-    void SetContentData(const std::shared_ptr<BrannicTools::LoaderManager::ContentData>& data) { _contentData = data; }
+    void SetContentData(const std::shared_ptr<BrannicTools::LoaderManager::ContentData>& data) {
+        _contentData = data;
+    }
     bool IsActivated() const { return _isActivated; }
 
     // Activates or deactivates the content's object.

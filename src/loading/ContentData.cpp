@@ -15,14 +15,19 @@ ContentData::ContentData(const ContentData& other)
 
 const char* ContentData::ModeName(LoadingMode mode) {
     switch (mode) {
-        case LoadingMode::AlwaysUnloadBefore: return "AlwaysUnloadBefore";
-        case LoadingMode::IgnoreIfAlreadyLoaded: return "IgnoreIfAlreadyLoaded";
-        case LoadingMode::AllowMultipleInstance: return "AllowMultipleInstance";
+        case LoadingMode::AlwaysUnloadBefore:
+            return "AlwaysUnloadBefore";
+        case LoadingMode::IgnoreIfAlreadyLoaded:
+            return "IgnoreIfAlreadyLoaded";
+        case LoadingMode::AllowMultipleInstance:
+            return "AllowMultipleInstance";
     }
     return "Unknown";
 }
 
-void ContentData::SetContent(BrannicTools::LoaderManager::Content* content) { _content = content; }
+void ContentData::SetContent(BrannicTools::LoaderManager::Content* content) {
+    _content = content;
+}
 
 void ContentData::Destroy() {
     if (_destroyed) return;
@@ -36,7 +41,8 @@ void ContentData::Read(engine::JsonObjectReader& reader) {
     reader.read("name", _name);
     reader.read("_useCustomID", _useCustomID);
     reader.read("_id", _id);
-    reader.read("_unloadMode", _unloadMode, LoadingMode::AlwaysUnloadBefore, LoadingMode::AllowMultipleInstance);
+    reader.read("_unloadMode", _unloadMode, LoadingMode::AlwaysUnloadBefore,
+                LoadingMode::AllowMultipleInstance);
     reader.read("_autoActiveWhenLoaded", _autoActiveWhenLoaded);
     if (_useCustomID && _id.empty()) reader.fail("_id", "a custom identifier must not be empty");
 }

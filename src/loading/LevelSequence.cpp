@@ -4,6 +4,8 @@
 
 namespace BrannicTools::LoaderManager {
 
-void LevelSequence::Read(engine::JsonObjectReader& reader) { reader.read("name", _name); }
+void LevelSequence::Read(engine::JsonObjectReader& reader) {
+    reader.read("name", _name);
+}
 
 }  // namespace BrannicTools::LoaderManager

@@ -7,7 +7,8 @@ namespace BrannicTools::LoaderManager {
 
 void LevelSequenceByLoopAndHub::Read(engine::JsonObjectReader& reader) {
     LevelSequenceByLoop::Read(reader);
-    reader.readObject("_hubData", [&](engine::JsonObjectReader& hub) { _hubData = ContentDataReader::Read(hub); });
+    reader.readObject("_hubData",
+                      [&](engine::JsonObjectReader& hub) { _hubData = ContentDataReader::Read(hub); });
 }
 
 }  // namespace BrannicTools::LoaderManager

@@ -104,9 +104,10 @@ void LevelSequenceByLoopAndStep::Setup(std::shared_ptr<ContentData> defaultLevel
 
 void LevelSequenceByLoopAndStep::Step::Read(engine::JsonObjectReader& reader) {
     reader.require("m_levels");
-    reader.readObjects("m_levels", m_levels, [](engine::JsonObjectReader& entry, std::shared_ptr<ContentData>& level) {
-        level = ContentDataReader::Read(entry);
-    });
+    reader.readObjects("m_levels", m_levels,
+                       [](engine::JsonObjectReader& entry, std::shared_ptr<ContentData>& level) {
+                           level = ContentDataReader::Read(entry);
+                       });
     // Picking a level divides by the step's level count.
     if (m_levels.empty()) reader.fail("m_levels", "a step needs at least one level");
 }
@@ -114,17 +115,20 @@ void LevelSequenceByLoopAndStep::Step::Read(engine::JsonObjectReader& reader) {
 void LevelSequenceByLoopAndStep::Loop::Read(engine::JsonObjectReader& reader) {
     reader.read("m_levelMin", m_levelMin, 0, std::numeric_limits<int>::max());
     reader.require("m_steps");
-    reader.readObjects("m_steps", m_steps, [](engine::JsonObjectReader& entry, Step& step) { step.Read(entry); });
+    reader.readObjects("m_steps", m_steps,
+                       [](engine::JsonObjectReader& entry, Step& step) { step.Read(entry); });
     // Picking a step divides by the loop's step count.
     if (m_steps.empty()) reader.fail("m_steps", "a loop needs at least one step");
 }
 
 void LevelSequenceByLoopAndStep::Read(engine::JsonObjectReader& reader) {
     LevelSequence::Read(reader);
-    reader.readObject("_defaultlevel",
-                      [&](engine::JsonObjectReader& level) { _defaultlevel = ContentDataReader::Read(level); });
+    reader.readObject("_defaultlevel", [&](engine::JsonObjectReader& level) {
+        _defaultlevel = ContentDataReader::Read(level);
+    });
     reader.read("_seed", _seed);
-    reader.readObjects("_loops", _loops, [](engine::JsonObjectReader& entry, Loop& loop) { loop.Read(entry); });
+    reader.readObjects("_loops", _loops,
+                       [](engine::JsonObjectReader& entry, Loop& loop) { loop.Read(entry); });
     if (_loops.empty() && !_defaultlevel)
         reader.fail("_loops", "a step sequence needs loops or a default level");
     _cachedLevels.clear();

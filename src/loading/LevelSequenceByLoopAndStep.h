@@ -21,7 +21,9 @@ class LevelSequenceByLoopAndStep : public LevelSequence {
         explicit Step(std::vector<std::shared_ptr<ContentData>> levels) : m_levels(std::move(levels)) {}
 
         int LevelCount() const { return static_cast<int>(m_levels.size()); }
-        const std::shared_ptr<ContentData>& GetLevel(int i) const { return m_levels[static_cast<std::size_t>(i)]; }
+        const std::shared_ptr<ContentData>& GetLevel(int i) const {
+            return m_levels[static_cast<std::size_t>(i)];
+        }
         // The level for the global level number index: every block of LevelCount consecutive numbers shares
         // one permutation, the next block uses the next seed.
         std::shared_ptr<ContentData> GetLevel(int index, std::int32_t seed) const;
@@ -56,8 +58,8 @@ class LevelSequenceByLoopAndStep : public LevelSequence {
 
     // A permutation of list that keeps its first element first, drawn from one output of the seeded
     // generator.
-    static std::vector<std::shared_ptr<ContentData>> ShuffleOrdered(const std::vector<std::shared_ptr<ContentData>>& list,
-                                                                    std::int32_t seed);
+    static std::vector<std::shared_ptr<ContentData>> ShuffleOrdered(
+        const std::vector<std::shared_ptr<ContentData>>& list, std::int32_t seed);
 
     // Authoring and tests; every loop needs steps and every step levels.
     void Setup(std::shared_ptr<ContentData> defaultLevel, std::int32_t seed, std::vector<Loop> loops);

@@ -8,8 +8,8 @@
 
 namespace BrannicTools::LoaderManager {
 
-void LoaderManager::Load(const DataPtr& contentData, StartCallback onStartLoad, ProgressCallback onProgressLoad,
-                         FinishCallback onFinishLoad) {
+void LoaderManager::Load(const DataPtr& contentData, StartCallback onStartLoad,
+                         ProgressCallback onProgressLoad, FinishCallback onFinishLoad) {
     engine::Log::info("Load content " + (contentData ? contentData->Id() : std::string()));
     const ContentData::LoadingMode mode =
         contentData ? contentData->UnloadMode() : ContentData::LoadingMode::AllowMultipleInstance;
@@ -26,8 +26,9 @@ void LoaderManager::Load(const DataPtr& contentData, StartCallback onStartLoad, 
     _loadingContentsInfo.push_back({contentData, onStartLoad, onProgressLoad, onFinishLoad});
     const auto forget = [](LoaderManager& manager, const DataPtr& request) {
         auto& infos = manager._loadingContentsInfo;
-        const auto it = std::find_if(infos.begin(), infos.end(),
-                                     [&](const LoadingContentInfos& info) { return info.ContentData == request; });
+        const auto it = std::find_if(infos.begin(), infos.end(), [&](const LoadingContentInfos& info) {
+            return info.ContentData == request;
+        });
         if (it != infos.end()) infos.erase(it);
     };
     if (mode == ContentData::LoadingMode::IgnoreIfAlreadyLoaded) {
@@ -36,12 +37,13 @@ void LoaderManager::Load(const DataPtr& contentData, StartCallback onStartLoad, 
         return;
     }
     engine::Ref<LoaderManager> self = this;
-    Unload(loaded, [self, forget, contentData, onStartLoad, onProgressLoad, onFinishLoad](const std::string&) {
-        LoaderManager* manager = self.get();
-        if (!manager) return;
-        forget(*manager, contentData);
-        manager->Add(contentData, onStartLoad, onProgressLoad, onFinishLoad);
-    });
+    Unload(loaded,
+           [self, forget, contentData, onStartLoad, onProgressLoad, onFinishLoad](const std::string&) {
+               LoaderManager* manager = self.get();
+               if (!manager) return;
+               forget(*manager, contentData);
+               manager->Add(contentData, onStartLoad, onProgressLoad, onFinishLoad);
+           });
 }
 
 void LoaderManager::Add(const DataPtr& contentData, const StartCallback& onStart, ProgressCallback onProgress,
@@ -79,8 +81,8 @@ void LoaderManager::Unload(const DataPtr& contentData, UnloadCallback onFinishUn
     });
 }
 
-void LoaderManager::SLoad(const DataPtr& contentData, StartCallback onStartLoad, ProgressCallback onProgressLoad,
-                          FinishCallback onFinishLoad) {
+void LoaderManager::SLoad(const DataPtr& contentData, StartCallback onStartLoad,
+                          ProgressCallback onProgressLoad, FinishCallback onFinishLoad) {
     LoaderManager* manager = Instance();
     if (!manager) {
         engine::Log::error("[LoaderManager] No content loader is running");

@@ -38,14 +38,14 @@ class LoaderManager : public Core::Singleton<LoaderManager> {
 
     // Loads a copy of contentData (see ContentData::LoadingMode for what happens when the same piece is
     // already loaded). Any callback may be empty. A missing contentData is logged and loads nothing.
-    void Load(const DataPtr& contentData, StartCallback onStartLoad = {}, ProgressCallback onProgressLoad = {},
-              FinishCallback onFinishLoad = {});
+    void Load(const DataPtr& contentData, StartCallback onStartLoad = {},
+              ProgressCallback onProgressLoad = {}, FinishCallback onFinishLoad = {});
     // Unloads the loaded piece with contentData's identifier; the callback gets the identifier once it is
     // gone, at once when nothing of it was loaded.
     void Unload(const DataPtr& contentData, UnloadCallback onFinishUnload = {});
     // The same on the running manager; logged when there is none.
-    static void SLoad(const DataPtr& contentData, StartCallback onStartLoad = {}, ProgressCallback onProgressLoad = {},
-                      FinishCallback onFinishLoad = {});
+    static void SLoad(const DataPtr& contentData, StartCallback onStartLoad = {},
+                      ProgressCallback onProgressLoad = {}, FinishCallback onFinishLoad = {});
     static void SUnload(const DataPtr& contentData, UnloadCallback onFinishUnload = {});
 
     bool IsContentLoaded(const DataPtr& contentData) const;

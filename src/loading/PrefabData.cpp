@@ -13,7 +13,9 @@ namespace BrannicTools::LoaderManager {
 
 PrefabData::PrefabData(const PrefabData& other) : ContentData(other), _prefabRef(other._prefabRef) {}
 
-std::shared_ptr<ContentData> PrefabData::Clone() const { return std::make_shared<PrefabData>(*this); }
+std::shared_ptr<ContentData> PrefabData::Clone() const {
+    return std::make_shared<PrefabData>(*this);
+}
 
 void PrefabData::Load(ProgressCallback /*onProgress*/, FinishCallback onFinish, bool autoActive) {
     const std::shared_ptr<ContentData> self = weak_from_this().lock();

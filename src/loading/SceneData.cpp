@@ -19,11 +19,17 @@ namespace BrannicTools::LoaderManager {
 using BrannicTools::Core::CoroutineService;
 
 SceneData::SceneData(const SceneData& other)
-    : ContentData(other), _shouldBeActiveScene(other._shouldBeActiveScene), _sceneReference(other._sceneReference) {}
+    : ContentData(other),
+      _shouldBeActiveScene(other._shouldBeActiveScene),
+      _sceneReference(other._sceneReference) {}
 
-SceneData::~SceneData() { StopListening(); }
+SceneData::~SceneData() {
+    StopListening();
+}
 
-std::shared_ptr<ContentData> SceneData::Clone() const { return std::make_shared<SceneData>(*this); }
+std::shared_ptr<ContentData> SceneData::Clone() const {
+    return std::make_shared<SceneData>(*this);
+}
 
 int SceneData::BuildIndex() const {
     if (_sceneReference.sceneBuildIndex >= 0) return _sceneReference.sceneBuildIndex;
@@ -55,14 +61,16 @@ void SceneData::Load(ProgressCallback onProgress, FinishCallback onFinish, bool 
     StopListening();
     std::weak_ptr<SceneData> weak = self;
     // Only this data's scene counts: another load finishing meanwhile must not pass for it.
-    _sceneLoadedListener = engine->scenes().sceneLoaded.add([weak, index](engine::Scene& scene, engine::LoadSceneMode) {
-        std::shared_ptr<SceneData> data = weak.lock();
-        if (data && !data->IsDestroyed() && scene.buildIndex() == index) data->OnSceneLoaded(scene);
-    });
+    _sceneLoadedListener =
+        engine->scenes().sceneLoaded.add([weak, index](engine::Scene& scene, engine::LoadSceneMode) {
+            std::shared_ptr<SceneData> data = weak.lock();
+            if (data && !data->IsDestroyed() && scene.buildIndex() == index) data->OnSceneLoaded(scene);
+        });
     _loadRoutine = CoroutineService::Start(LoadRoutine(weak, std::move(operation), std::move(onProgress)));
 }
 
-engine::Routine SceneData::LoadRoutine(std::weak_ptr<SceneData> weak, std::shared_ptr<engine::SceneOperation> operation,
+engine::Routine SceneData::LoadRoutine(std::weak_ptr<SceneData> weak,
+                                       std::shared_ptr<engine::SceneOperation> operation,
                                        ProgressCallback onProgress) {
     SceneLoadProgress progress(MIN_LOADING_DURATION, MIN_LOADING_RATIO);
     while (!progress.Complete()) {
@@ -97,7 +105,8 @@ void SceneData::OnSceneLoaded(engine::Scene& scene) {
     StopListening();
     if (_shouldBeActiveScene) {
         engine::Engine::current().scenes().setActiveScene(&scene);
-        if (LoaderManager* manager = LoaderManager::Instance()) manager->SetActiveContentData(shared_from_this());
+        if (LoaderManager* manager = LoaderManager::Instance())
+            manager->SetActiveContentData(shared_from_this());
     }
     _isLoaded = true;
     _loadedScene = scene.name();
@@ -164,7 +173,8 @@ void SceneData::OnDestroy() {
 
 void SceneData::StopListening() {
     if (!_sceneLoadedListener) return;
-    if (engine::Engine* engine = engine::Engine::currentOrNull()) engine->scenes().sceneLoaded.remove(_sceneLoadedListener);
+    if (engine::Engine* engine = engine::Engine::currentOrNull())
+        engine->scenes().sceneLoaded.remove(_sceneLoadedListener);
     _sceneLoadedListener = {};
 }
 

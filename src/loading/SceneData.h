@@ -51,7 +51,8 @@ class SceneData : public ContentData {
     void OnDestroy() override;
 
   private:
-    static engine::Routine LoadRoutine(std::weak_ptr<SceneData> weak, std::shared_ptr<engine::SceneOperation> operation,
+    static engine::Routine LoadRoutine(std::weak_ptr<SceneData> weak,
+                                       std::shared_ptr<engine::SceneOperation> operation,
                                        ProgressCallback onProgress);
     static engine::Routine UnloadRoutine(std::shared_ptr<engine::SceneOperation> operation, std::string id,
                                          UnloadCallback onFinishUnload);

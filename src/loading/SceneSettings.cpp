@@ -27,7 +27,8 @@ std::shared_ptr<LevelSequence> SceneSettings::GetLevelSequence(const std::string
 std::shared_ptr<LevelSequence> SceneSettings::GetMainLevelSequence() const {
     if (_levelSequences.empty() || !_levelSequences.front()._levelSequence) {
         engine::Log::error(
-            "Cant find main level sequence because your scene settings entry for sequence is empty, check the scene "
+            "Cant find main level sequence because your scene settings entry for sequence is empty, check "
+            "the scene "
             "settings in framework window");
         return nullptr;
     }

@@ -18,7 +18,8 @@ std::int32_t WrappingAdd(std::int32_t a, std::int32_t b) {
 }  // namespace
 
 SubtractiveRandom::SubtractiveRandom(std::int32_t seed) {
-    const std::int32_t subtraction = seed == std::numeric_limits<std::int32_t>::min() ? MBIG : (seed < 0 ? -seed : seed);
+    const std::int32_t subtraction =
+        seed == std::numeric_limits<std::int32_t>::min() ? MBIG : (seed < 0 ? -seed : seed);
     std::int32_t mj = MSEED - subtraction;
     _seedArray[55] = mj;
     std::int32_t mk = 1;

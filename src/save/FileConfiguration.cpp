@@ -9,8 +9,12 @@
 
 namespace BrannicTools::Core::Save {
 
-FileConfiguration::FileConfiguration(DirectoryMode mode, std::string dir, std::string name, std::string extension)
-    : directoryMode(mode), directory(std::move(dir)), fileName(std::move(name)), fileExtension(std::move(extension)) {}
+FileConfiguration::FileConfiguration(DirectoryMode mode, std::string dir, std::string name,
+                                     std::string extension)
+    : directoryMode(mode),
+      directory(std::move(dir)),
+      fileName(std::move(name)),
+      fileExtension(std::move(extension)) {}
 
 std::filesystem::path FileConfiguration::PersistentDataPath() {
     if (engine::Engine* engine = engine::Engine::currentOrNull())
@@ -38,7 +42,8 @@ void FileConfiguration::Write(engine::JsonObjectWriter& writer) const {
 }
 
 void FileConfiguration::Read(engine::JsonObjectReader& reader) {
-    reader.read("directoryMode", directoryMode, DirectoryMode::RelativeToPersistentDataPath, DirectoryMode::FullPath);
+    reader.read("directoryMode", directoryMode, DirectoryMode::RelativeToPersistentDataPath,
+                DirectoryMode::FullPath);
     reader.read("directory", directory);
     reader.read("fileName", fileName);
     reader.read("fileExtension", fileExtension);

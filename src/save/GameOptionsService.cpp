@@ -26,9 +26,15 @@ void UpdateAndSave(Change change) {
 
 }  // namespace
 
-bool GameOptionsService::IsSoundMuted() { return Options().IsSoundMuted; }
-bool GameOptionsService::IsMusicMuted() { return Options().IsMusicMuted; }
-bool GameOptionsService::HapticsEnabled() { return Options().HapticsEnabled; }
+bool GameOptionsService::IsSoundMuted() {
+    return Options().IsSoundMuted;
+}
+bool GameOptionsService::IsMusicMuted() {
+    return Options().IsMusicMuted;
+}
+bool GameOptionsService::HapticsEnabled() {
+    return Options().HapticsEnabled;
+}
 
 void GameOptionsService::MuteSound(bool value) {
     AudioManager::AudioManager::MuteChannelsByTag(value, Tags::Voice);

@@ -18,7 +18,8 @@ PlayerSave::PlayerSave() {
 
 void PlayerSave::ResetData() {
     LevelToLoad = 0;
-    InventoryFamilies = {{BlobFamily::Fire, 0, 1, false}, {BlobFamily::Water, 0, 1, false}, {BlobFamily::Plant, 0, 1, false}};
+    InventoryFamilies = {
+        {BlobFamily::Fire, 0, 1, false}, {BlobFamily::Water, 0, 1, false}, {BlobFamily::Plant, 0, 1, false}};
     TeamIds = {BlobFamily::Fire, BlobFamily::Water, BlobFamily::Plant};
     CapsuleUpgradeFtueShowed = false;
     SquadFtueShowed = false;

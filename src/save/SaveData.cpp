@@ -11,8 +11,8 @@ namespace BrannicTools::Core::Save {
 
 bool SaveData::Save() {
     OnBeforeSave();
-    const bool saved = SerializationManager::SaveToJson(*this, saveFileConfig.GetFilePath(),
-                                                        SerializationManager::ExistingFileResolveMode::Replace);
+    const bool saved = SerializationManager::SaveToJson(
+        *this, saveFileConfig.GetFilePath(), SerializationManager::ExistingFileResolveMode::Replace);
     OnAfterSave();
     return saved;
 }

@@ -45,9 +45,11 @@ std::optional<std::string> SerializationManager::ToJson(const SaveData& data, st
     return writer.dump();
 }
 
-std::optional<fs::path> SerializationManager::ResolvePath(const fs::path& filePath, ExistingFileResolveMode mode) {
+std::optional<fs::path> SerializationManager::ResolvePath(const fs::path& filePath,
+                                                          ExistingFileResolveMode mode) {
     switch (mode) {
-        case ExistingFileResolveMode::Replace: return filePath;
+        case ExistingFileResolveMode::Replace:
+            return filePath;
         case ExistingFileResolveMode::Ignore:
             if (!Exists(filePath)) return filePath;
             break;
@@ -56,7 +58,8 @@ std::optional<fs::path> SerializationManager::ResolvePath(const fs::path& filePa
             const std::string stem = filePath.stem().string();
             const std::string extension = filePath.extension().string();
             for (int n = 1; n < 10000; ++n) {
-                fs::path candidate = filePath.parent_path() / (stem + " (" + std::to_string(n) + ")" + extension);
+                fs::path candidate =
+                    filePath.parent_path() / (stem + " (" + std::to_string(n) + ")" + extension);
                 if (!Exists(candidate)) return candidate;
             }
             break;
@@ -66,7 +69,8 @@ std::optional<fs::path> SerializationManager::ResolvePath(const fs::path& filePa
     return std::nullopt;
 }
 
-bool SerializationManager::SaveToJson(const SaveData& data, const fs::path& filePath, ExistingFileResolveMode mode) {
+bool SerializationManager::SaveToJson(const SaveData& data, const fs::path& filePath,
+                                      ExistingFileResolveMode mode) {
     const engine::Storage& storage = RunStorage();
     if (!storage.createDirectories(filePath.parent_path())) {
         engine::Log::error("[Save] Error, fail to write file at " + filePath.string());
@@ -96,8 +100,8 @@ void SerializationManager::KeepCorruptCopy(const fs::path& filePath) {
     std::error_code ec;
     fs::rename(filePath, copy, ec);
     if (ec) {
-        engine::Log::error("[Save] cannot keep the unreadable file " + filePath.string() + " as " + copy.string() +
-                           ": " + ec.message());
+        engine::Log::error("[Save] cannot keep the unreadable file " + filePath.string() + " as " +
+                           copy.string() + ": " + ec.message());
         return;
     }
     engine::Log::warning("[Save] kept the unreadable file as " + copy.string());

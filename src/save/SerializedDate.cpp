@@ -24,9 +24,13 @@ bool ReadNumber(std::string_view& text, char delimiter, int& out) {
 
 }  // namespace
 
-void SerializedDate::Set(Clock::time_point date) { sDate = Format(date); }
+void SerializedDate::Set(Clock::time_point date) {
+    sDate = Format(date);
+}
 
-bool SerializedDate::TryGet(Clock::time_point& date) const { return Parse(sDate, date); }
+bool SerializedDate::TryGet(Clock::time_point& date) const {
+    return Parse(sDate, date);
+}
 
 SerializedDate::Clock::time_point SerializedDate::Get() const {
     Clock::time_point date;
@@ -75,8 +79,12 @@ bool SerializedDate::Parse(const std::string& text, Clock::time_point& date) {
     return true;
 }
 
-void SerializedDate::Write(engine::JsonObjectWriter& writer) const { writer.write("sDate", sDate); }
+void SerializedDate::Write(engine::JsonObjectWriter& writer) const {
+    writer.write("sDate", sDate);
+}
 
-void SerializedDate::Read(engine::JsonObjectReader& reader) { reader.read("sDate", sDate); }
+void SerializedDate::Read(engine::JsonObjectReader& reader) {
+    reader.read("sDate", sDate);
+}
 
 }  // namespace BrannicTools::Core::Save

@@ -27,9 +27,15 @@ void UserTracker::Save() {
     save->Save();
 }
 
-double UserTracker::SessionDuration() const { return SecondsSince(_sessionStartDate); }
-double UserTracker::ActivityDuration() const { return _isUserActive ? SecondsSince(_lastActiveDate) : 0.0; }
-double UserTracker::InactivityDuration() const { return _isUserActive ? 0.0 : SecondsSince(_lastInactiveDate); }
+double UserTracker::SessionDuration() const {
+    return SecondsSince(_sessionStartDate);
+}
+double UserTracker::ActivityDuration() const {
+    return _isUserActive ? SecondsSince(_lastActiveDate) : 0.0;
+}
+double UserTracker::InactivityDuration() const {
+    return _isUserActive ? 0.0 : SecondsSince(_lastInactiveDate);
+}
 
 void UserTracker::OnApplicationFocus(bool focused) {
     SetActive(focused);

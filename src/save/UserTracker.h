@@ -14,7 +14,8 @@ class UserTracker : public Core::Singleton<UserTracker> {
     using Clock = std::chrono::system_clock;
 
     UserTracker() = default;
-    explicit UserTracker(bool autoSaveWhenAppLoseFocus) : _autoSaveWhenAppLoseFocus(autoSaveWhenAppLoseFocus) {}
+    explicit UserTracker(bool autoSaveWhenAppLoseFocus)
+        : _autoSaveWhenAppLoseFocus(autoSaveWhenAppLoseFocus) {}
 
     // Stamps the last-played date and writes the user save.
     void Save();

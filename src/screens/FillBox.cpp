@@ -7,9 +7,9 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "menus/animations/AnimationPlayer.h"
 #include "save/PlayerSave.h"
 #include "save/SaveMaster.h"
-#include "menus/animations/AnimationPlayer.h"
 #include "screens/UiParticles.h"
 
 namespace Game::UI {
@@ -17,7 +17,9 @@ namespace {
 
 using BrannicTools::Core::Save::PlayerSave;
 
-PlayerSave* Save() { return BrannicTools::Core::Save::SaveMaster::GetSave<PlayerSave>(); }
+PlayerSave* Save() {
+    return BrannicTools::Core::Save::SaveMaster::GetSave<PlayerSave>();
+}
 
 }  // namespace
 

@@ -11,8 +11,8 @@ namespace Game::UI {
 
 class WonShardsPanel;
 
-// The defeat screen: what the level's carving was worth drains away, and the continue button hides the screen,
-// which replays the level (the game manager shows it with that as its hide action).
+// The defeat screen: what the level's carving was worth drains away, and the continue button hides the
+// screen, which replays the level (the game manager shows it with that as its hide action).
 class MenuDefeat : public BrannicTools::Menus::MenuInstance<MenuDefeat> {
   public:
     static constexpr float kTallyDelay = 0.5f;

@@ -13,7 +13,8 @@ void MenuLevelProgress::Setup(int level) {
     stopRoutine(_refresh);
     _currentValue = 0.f;
     if (engine::Image* fill = _links.fillMask.get()) fill->setFillAmount(0.f);
-    if (engine::Text* text = _links.levelInfoText.get()) text->setText(level > 0 ? std::to_string(level) : "");
+    if (engine::Text* text = _links.levelInfoText.get())
+        text->setText(level > 0 ? std::to_string(level) : "");
 }
 
 void MenuLevelProgress::Refresh(float value) {

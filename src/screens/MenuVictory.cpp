@@ -4,8 +4,8 @@
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
-#include "game/level/LevelReload.h"
 #include "game/level/GameManager.h"
+#include "game/level/LevelReload.h"
 #include "save/PlayerSave.h"
 #include "save/SaveMaster.h"
 #include "screens/FillBox.h"
@@ -59,8 +59,10 @@ void MenuVictory::OnShowStart() {
 void MenuVictory::OnShowEnd() {
     Menu::OnShowEnd();
     RemoveButtonListeners();
-    if (engine::Button* next = _links.nextButton.get()) _nextClick = next->onClick.add(lifetime(), [this] { End(); });
-    if (engine::Button* open = _links.openButton.get()) _openClick = open->onClick.add(lifetime(), [this] { Open(); });
+    if (engine::Button* next = _links.nextButton.get())
+        _nextClick = next->onClick.add(lifetime(), [this] { End(); });
+    if (engine::Button* open = _links.openButton.get())
+        _openClick = open->onClick.add(lifetime(), [this] { Open(); });
 }
 
 void MenuVictory::OnHideEnd() {

@@ -16,7 +16,6 @@
 #include "game/pools/UiParticlePooler.h"
 #include "menus/animations/AnimationPlayer.h"
 #include "screens/MenuSettings.h"
-#include "screens/MenuSettings.h"
 #include "screens/UIExtension.h"
 #include "screens/UiParticles.h"
 
@@ -52,7 +51,8 @@ void ProgressionMenu::OnEnable() {
 }
 
 void ProgressionMenu::OnDestroy() {
-    for (engine::TweenHandle* tween : {&_shardsTextTween, &_fillTween, &_preFillTween, &_fxPosTween, &_goalTween})
+    for (engine::TweenHandle* tween :
+         {&_shardsTextTween, &_fillTween, &_preFillTween, &_fxPosTween, &_goalTween})
         tween->kill();
 }
 
@@ -146,22 +146,22 @@ void ProgressionMenu::ShardsTextUpdate(float fill) {
     _wonShards = static_cast<int>((1.f - fill) * static_cast<float>(_maxShards));
     _shardsTextTween.kill();
     const engine::Ref<engine::Text> text(_links.shardsCount.get());
-    const engine::Ref<BrannicTools::Menus::Animations::AnimationPlayer> bump(_links.shadesBumpAnimationPlayer.get());
+    const engine::Ref<BrannicTools::Menus::Animations::AnimationPlayer> bump(
+        _links.shadesBumpAnimationPlayer.get());
     const int target = _wonShards;
-    _shardsTextTween =
-        engine()
-            .tweens()
-            .value(static_cast<float>(last), static_cast<float>(target), kShardsCountSeconds,
-                   [text](float v) {
-                       if (text) text->setText(std::to_string(std::lround(v)));
-                   })
-            .setEase(engine::Ease::Linear)
-            .setUpdate(true)
-            .onComplete([text, bump, target] {
-                if (text) text->setText(std::to_string(target));
-                if (bump) bump->Stop();
-            })
-            .link(lifetime());
+    _shardsTextTween = engine()
+                           .tweens()
+                           .value(static_cast<float>(last), static_cast<float>(target), kShardsCountSeconds,
+                                  [text](float v) {
+                                      if (text) text->setText(std::to_string(std::lround(v)));
+                                  })
+                           .setEase(engine::Ease::Linear)
+                           .setUpdate(true)
+                           .onComplete([text, bump, target] {
+                               if (text) text->setText(std::to_string(target));
+                               if (bump) bump->Stop();
+                           })
+                           .link(lifetime());
 }
 
 void ProgressionMenu::ShowGoal() {

@@ -24,9 +24,9 @@ class AnimationPlayer;
 
 namespace Game::UI {
 
-// The in-level HUD: the mission, the blobs left, a two-layer bar of how much of the enemy is left (the leading
-// layer moves first, the front layer follows), a shards counter that grows as the enemy is carved, a warning
-// when blobs run low and a short goal banner.
+// The in-level HUD: the mission, the blobs left, a two-layer bar of how much of the enemy is left (the
+// leading layer moves first, the front layer follows), a shards counter that grows as the enemy is carved, a
+// warning when blobs run low and a short goal banner.
 class ProgressionMenu : public BrannicTools::Menus::MenuInstance<ProgressionMenu> {
   public:
     static constexpr float kBarSeconds = 0.5f;

@@ -20,9 +20,11 @@ class UIExtension {
                                     const glm::vec3& worldPosition);
     // The same for a screen point (pixels, origin bottom left).
     static glm::vec3 ViewPortToUiSpace(const engine::Canvas& canvas, const glm::vec2& screenPosition);
-    // An overlay canvas takes screen points as they are (with `depth` as z); any other canvas is in the world,
-    // reached through the camera manager's main camera. Without that camera the point is returned unchanged.
-    static glm::vec3 ScreenToCanvasPos(engine::RenderMode renderMode, const glm::vec2& screenPosition, float depth);
+    // An overlay canvas takes screen points as they are (with `depth` as z); any other canvas is in the
+    // world, reached through the camera manager's main camera. Without that camera the point is returned
+    // unchanged.
+    static glm::vec3 ScreenToCanvasPos(engine::RenderMode renderMode, const glm::vec2& screenPosition,
+                                       float depth);
     static glm::vec3 WorldToScreenPos(engine::RenderMode renderMode, const engine::Camera& camera,
                                       const glm::vec3& worldPosition, float depth);
 };

@@ -25,12 +25,13 @@ void UiParticles::Play() {
     Emit(settings.burst);
 }
 
-void UiParticles::Stop() { _playing = false; }
+void UiParticles::Stop() {
+    _playing = false;
+}
 
 int UiParticles::AliveCount() const {
-    return static_cast<int>(std::count_if(_particles.begin(), _particles.end(), [](const Particle& p) {
-        return p.alive;
-    }));
+    return static_cast<int>(
+        std::count_if(_particles.begin(), _particles.end(), [](const Particle& p) { return p.alive; }));
 }
 
 void UiParticles::OnDisable() {

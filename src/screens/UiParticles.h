@@ -38,7 +38,8 @@ class UiParticles : public engine::Cloneable<UiParticles> {
     };
 
     UiParticles() = default;
-    UiParticles(const UiParticles& other) : Cloneable(other), settings(other.settings), _target(other._target) {}
+    UiParticles(const UiParticles& other)
+        : Cloneable(other), settings(other.settings), _target(other._target) {}
 
     Settings settings;
 

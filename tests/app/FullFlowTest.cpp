@@ -47,8 +47,8 @@ class FullFlowTest : public ::testing::Test {
         AppOptions options;
         options.headless = true;
         options.frames = kMaxFrames;
-        // Half the frames of a played run on a quarter of the pixels, the same game: what is shown and played is
-        // timed in seconds and laid out for the screen's shape.
+        // Half the frames of a played run on a quarter of the pixels, the same game: what is shown and played
+        // is timed in seconds and laid out for the screen's shape.
         options.fixedDt = 1.0 / 30.0;
         options.width = 270;
         options.height = 480;

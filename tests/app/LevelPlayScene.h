@@ -68,7 +68,9 @@ class LevelPlayScene {
         engine.scenes().registerScene("Start", [](engine::Scene&) {});
         engine.scenes().loadScene("Start");
         engine::UiBuilder::eventSystem(engine);
-        engine.createObject("[TouchInputHandler]")->addComponent<BrannicTools::TouchInput::TouchInputHandler>()->SetActive(true);
+        engine.createObject("[TouchInputHandler]")
+            ->addComponent<BrannicTools::TouchInput::TouchInputHandler>()
+            ->SetActive(true);
         engine::Object* managerObject = engine.createObject("[MenuManager]");
         managerObject->setActive(false);
         auto* manager = managerObject->addComponent<BrannicTools::Menus::MenuManager>();

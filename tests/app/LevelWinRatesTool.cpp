@@ -46,11 +46,11 @@ int EnvInt(const char* name, int fallback) {
 
 struct Outcome {
     enum class End { Won, Lost, Unfinished } end = End::Unfinished;
-    int blobsLeft = 0;         // at a win
-    float enemyLeft = 1.f;     // share of the carving still to do at a loss (1 = untouched)
+    int blobsLeft = 0;      // at a win
+    float enemyLeft = 1.f;  // share of the carving still to do at a loss (1 = untouched)
     int blobCount = 0;
-    int carves = 0;            // merges that bit into the body
-    float carvedShare = 0.f;   // of the area the level asks to carve, over all carves
+    int carves = 0;           // merges that bit into the body
+    float carvedShare = 0.f;  // of the area the level asks to carve, over all carves
 };
 
 // One run of the game from a fresh data directory, starting at `level`, until a result screen shows.
@@ -85,7 +85,8 @@ Outcome PlayOnce(int level, std::uint64_t seed, PlayBot::Goal goal) {
                 watched = enemy;
                 lastSize = enemy->StartEnemySize();
             }
-            const float goal = enemy->Data() ? enemy->StartEnemySize() * enemy->Data()->DestroyPercentage() : 0.f;
+            const float goal =
+                enemy->Data() ? enemy->StartEnemySize() * enemy->Data()->DestroyPercentage() : 0.f;
             if (enemy->CurrentEnemySize() < lastSize - 1e-4f && goal > 0.f) {
                 ++outcome.carves;
                 outcome.carvedShare += (lastSize - enemy->CurrentEnemySize()) / goal;
@@ -163,12 +164,13 @@ TEST_P(LevelWinRates, PlayBotOverSeeds) {
     }
     // A carve's share of the area the level asks for, and carves per run: what blob counts are made of.
     const float perCarve = carves ? 100.f * carvedShare / static_cast<float>(carves) : 0.f;
-    std::printf("level %2d  blobs %2d  won %d/%d (%3.0f%%)  blobs left at wins: %-24s enemy left at losses: %-24s"
-                "carves/run %4.1f at %4.1f%% each%s  throw-away bot lost %d/%d (%.0f%% left)\n",
-                level, blobCount, wins, seeds, 100.0 * wins / seeds, left.empty() ? "-" : left.c_str(),
-                progress.empty() ? "-" : progress.c_str(), static_cast<float>(carves) / static_cast<float>(seeds),
-                perCarve, unfinished ? (" unfinished " + std::to_string(unfinished)).c_str() : "", thrownAwayLost,
-                loseSeeds, loseSeeds ? 100.f * thrownAwayLeft / static_cast<float>(loseSeeds) : 0.f);
+    std::printf(
+        "level %2d  blobs %2d  won %d/%d (%3.0f%%)  blobs left at wins: %-24s enemy left at losses: %-24s"
+        "carves/run %4.1f at %4.1f%% each%s  throw-away bot lost %d/%d (%.0f%% left)\n",
+        level, blobCount, wins, seeds, 100.0 * wins / seeds, left.empty() ? "-" : left.c_str(),
+        progress.empty() ? "-" : progress.c_str(), static_cast<float>(carves) / static_cast<float>(seeds),
+        perCarve, unfinished ? (" unfinished " + std::to_string(unfinished)).c_str() : "", thrownAwayLost,
+        loseSeeds, loseSeeds ? 100.f * thrownAwayLeft / static_cast<float>(loseSeeds) : 0.f);
     std::fflush(stdout);
     // A level nobody can lose tells the designer as much as one nobody can win.
     EXPECT_EQ(thrownAwayLost, loseSeeds) << "throwing every blob away won level " << level;

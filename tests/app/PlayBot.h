@@ -21,9 +21,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/blob/Blob.h"
+#include "game/data/BlobData.h"
 #include "game/enemy/EnemyController.h"
 #include "game/enemy/EnemyRotationController.h"
-#include "game/data/BlobData.h"
 #include "game/level/GameManager.h"
 #include "game/player/PlayerController.h"
 #include "game/pools/BlobsPooler.h"
@@ -79,11 +79,11 @@ class PlayBot {
     struct Gesture {
         std::vector<float> sweep;  // finger positions still to try
         std::size_t next = 0;
-        float tried = 0.f;         // the position whose path is being read
-        int wait = 0;              // frames until the path of `tried` is drawn
+        float tried = 0.f;  // the position whose path is being read
+        int wait = 0;       // frames until the path of `tried` is drawn
         float best = 0.f;
         float bestScore = 1e9f;
-        int release = -1;          // frames until the finger lifts, once decided
+        int release = -1;  // frames until the finger lifts, once decided
         std::vector<engine::Ref<Game::Blob>> targets;
         float zone = 0.f;
         bool lose = false;
@@ -92,7 +92,8 @@ class PlayBot {
     // How fast the enemy turns, read off its rotation frame by frame, and the point it turns about.
     void WatchEnemy(engine::Engine& engine, const Game::GameManager* rules) {
         Game::EnemyController* enemy = rules ? rules->Enemy() : nullptr;
-        const auto* turner = enemy ? enemy->object().getComponentInChildren<Game::EnemyRotationController>() : nullptr;
+        const auto* turner =
+            enemy ? enemy->object().getComponentInChildren<Game::EnemyRotationController>() : nullptr;
         if (!turner) {
             _watching = false;
             _turnRate = 0.f;

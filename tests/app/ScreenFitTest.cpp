@@ -1,7 +1,7 @@
-// The authored screens fit every phone shape: the HUD's top row and blob counter stay inside the window with a
-// margin, the squad view shows its whole row of level pills and the mission caption, and on the home screen
-// the play pill raised over the tab bar leaves the squad's level pills uncovered. Run at the squat, the typical
-// and the tall phone shapes and a tablet's, where the canvas is widest, narrowest and shortest.
+// The authored screens fit every phone shape: the HUD's top row and blob counter stay inside the window with
+// a margin, the squad view shows its whole row of level pills and the mission caption, and on the home screen
+// the play pill raised over the tab bar leaves the squad's level pills uncovered. Run at the squat, the
+// typical and the tall phone shapes and a tablet's, where the canvas is widest, narrowest and shortest.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,7 +37,8 @@ Box ScreenBox(engine::Engine& engine, const std::string& name) {
     }
     Box box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
     for (const glm::vec3& c : corners) {
-        box = {std::min(box.left, c.x), std::min(box.bottom, c.y), std::max(box.right, c.x), std::max(box.top, c.y)};
+        box = {std::min(box.left, c.x), std::min(box.bottom, c.y), std::max(box.right, c.x),
+               std::max(box.top, c.y)};
     }
     return box;
 }
@@ -51,7 +52,8 @@ void ExpectInside(const Box& box, int width, int height, float margin, const std
 
 std::string Tap(int frame, glm::vec2 at) {
     const std::string where = std::to_string(at.x) + " " + std::to_string(at.y);
-    return std::to_string(frame) + " down " + where + "\n" + std::to_string(frame + 2) + " up " + where + "\n";
+    return std::to_string(frame) + " down " + where + "\n" + std::to_string(frame + 2) + " up " + where +
+           "\n";
 }
 
 constexpr glm::ivec2 kShapes[] = {{540, 960}, {720, 1280}, {1080, 2340}, {1536, 2048}};

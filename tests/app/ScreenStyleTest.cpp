@@ -45,8 +45,8 @@ TEST_F(ScreenStyleTest, PillButtonLabelKeepsToOneLineInsideTheRoundEnds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         engine::Canvas* canvas = pixelCanvas(std::string("Canvas") + c.label);
-        engine::Button* button = ScreenStyle::PillButton("Button", &canvas->object(), c.label, size,
-                                                         engine::Color::white());
+        engine::Button* button =
+            ScreenStyle::PillButton("Button", &canvas->object(), c.label, size, engine::Color::white());
         engine::Text* text = button->object().findChild("Text")->getComponent<engine::Text>();
         text->rebuild(Monospace(), 1.f);
         const float roundEnd = size.y * 0.42f;

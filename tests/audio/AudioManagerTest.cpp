@@ -13,17 +13,21 @@ namespace {
 
 std::vector<std::string> poolNames() {
     std::vector<std::string> names;
-    for (const auto& player : AudioManager::Pool()) names.push_back(player ? player->object().name() : "<gone>");
+    for (const auto& player : AudioManager::Pool())
+        names.push_back(player ? player->object().name() : "<gone>");
     return names;
 }
 
-bool sourceMuted(AudioObject* player) { return player->Source()->mute(); }
+bool sourceMuted(AudioObject* player) {
+    return player->Source()->mute();
+}
 
 }  // namespace
 
 TEST(AudioManagerPool, CreatesNamedInactivePlayersUnderTheContainer) {
     AudioTestScene scene(1.0f, 3);
-    EXPECT_EQ(poolNames(), (std::vector<std::string>{"AudioObjectPool_00", "AudioObjectPool_01", "AudioObjectPool_02"}));
+    EXPECT_EQ(poolNames(),
+              (std::vector<std::string>{"AudioObjectPool_00", "AudioObjectPool_01", "AudioObjectPool_02"}));
     for (const auto& player : AudioManager::Pool()) {
         EXPECT_FALSE(player->object().activeSelf());
         ASSERT_NE(player->object().parent(), nullptr);
@@ -41,7 +45,7 @@ TEST(AudioManagerPool, GrowsByOneAddedPlayerWhenAllAreBusyAndKeepsIt) {
     EXPECT_EQ(players[0]->object().name(), "AudioObjectPool_00");
     EXPECT_EQ(scene.device.playingCount(), 11);
 
-    scene.engine.run(90);  // every one-second sound has ended
+    scene.engine.run(90);                             // every one-second sound has ended
     EXPECT_EQ(AudioManager::Play(data), players[0]);  // free players are reused, first one first
     EXPECT_EQ(AudioManager::Pool().size(), 11u);
     EXPECT_TRUE(players[10]->object().activeSelf());  // players stay active after playing
@@ -160,11 +164,13 @@ TEST(AudioManagerMessages, ReportsAuthoringMistakesAndSkips) {
     AudioTestScene scene;
     engine::LogCapture log;
     EXPECT_EQ(AudioManager::Play(nullptr), nullptr);
-    EXPECT_TRUE(log.contains("[AudioManager] Trying to assign null AudioData to AudioObjectPool_00 AudioObject"));
+    EXPECT_TRUE(
+        log.contains("[AudioManager] Trying to assign null AudioData to AudioObjectPool_00 AudioObject"));
 
     AudioManager::Pool()[1]->Play(1.0f, 1.0f);
-    EXPECT_TRUE(log.contains(
-        "[AudioManager] there is no AudioData attached to \"AudioObjectPool_01\" AudioObject. Can't play audio."));
+    EXPECT_TRUE(
+        log.contains("[AudioManager] there is no AudioData attached to \"AudioObjectPool_01\" AudioObject. "
+                     "Can't play audio."));
 
     AudioManager::Play(AudioTestScene::sound("NO SUCH"));
     EXPECT_TRUE(log.contains("[AudioManager] Cant find channel name NO_SUCH"));

@@ -15,7 +15,7 @@
 // A running engine with a simulated sound device, audio settings and a channel library, and an initialised
 // audio service: what the game scene has when it starts.
 class AudioTestScene {
-public:
+  public:
     using Tags = BrannicTools::AudioManager::AudioEnums::AudioChannelTags;
 
     explicit AudioTestScene(float globalVolume = 1.0f, int poolCount = 10) {
@@ -42,7 +42,8 @@ public:
     }
 
     static std::shared_ptr<BrannicTools::AudioManager::AudioData> sound(const std::string& channel,
-                                                                         std::vector<std::string> clips = {"a"}) {
+                                                                        std::vector<std::string> clips = {
+                                                                            "a"}) {
         auto data = std::make_shared<BrannicTools::AudioManager::AudioData>("Sound " + channel);
         for (const auto& name : clips) data->AudioClips.push_back(clip(name));
         data->Channel.SetId(channel);
@@ -57,7 +58,7 @@ public:
     engine::AudioDeviceBinding binding{engine, device};
     BrannicTools::AudioManager::AudioSettings settings;
 
-private:
+  private:
     static engine::AudioDevice::Options simulated() {
         engine::AudioDevice::Options o;
         o.enabled = false;

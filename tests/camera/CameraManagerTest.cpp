@@ -90,7 +90,8 @@ TEST_F(CameraScene, TimedShakeFadesAndTheViewReturnsToNormal) {
     home->Transition(0.f);
     engine.run(2);
     const glm::vec3 rest = manager->transform().position();
-    CameraManager::ShakePlay(Shake::SmoothTypes::EaseOut, Shake::NoiseTypes::Sin, {0.5f, 0.5f, 0}, {}, 20.f, 0.5f);
+    CameraManager::ShakePlay(Shake::SmoothTypes::EaseOut, Shake::NoiseTypes::Sin, {0.5f, 0.5f, 0}, {}, 20.f,
+                             0.5f);
     engine.frame(0.02f);
     // After the frame the camera carries the shake; game code in the next frame sees it restored.
     EXPECT_GT(glm::distance(manager->transform().position(), rest), 1e-3f);
@@ -100,7 +101,8 @@ TEST_F(CameraScene, TimedShakeFadesAndTheViewReturnsToNormal) {
 }
 
 TEST_F(CameraScene, StopImmediateEndsALoopingShakeOnTheNextFrame) {
-    CameraManager::ShakePlay(Shake::SmoothTypes::Constant, Shake::NoiseTypes::Perlin, {1, 1, 0}, {0, 0, 5}, 3.f);
+    CameraManager::ShakePlay(Shake::SmoothTypes::Constant, Shake::NoiseTypes::Perlin, {1, 1, 0}, {0, 0, 5},
+                             3.f);
     engine.run(30);
     EXPECT_EQ(CameraManager::Shakes().size(), 1u);
     CameraManager::ShakeStopAll(true);

@@ -12,7 +12,8 @@ TEST(MathXTest, RemapClampsAndMapsADegenerateRangeOntoItsStart) {
         float value, iMin, iMax, expected;
     };
     const Case cases[] = {
-        {5, 0, 10, 150}, {-3, 0, 10, 100}, {13, 0, 10, 200}, {7, 2, 2, 100}, {-50, 2, 2, 100}, {5, 10, 0, 150},
+        {5, 0, 10, 150}, {-3, 0, 10, 100}, {13, 0, 10, 200},
+        {7, 2, 2, 100},  {-50, 2, 2, 100}, {5, 10, 0, 150},
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(MathX::Remap(c.value, c.iMin, c.iMax, 100, 200), c.expected)

@@ -24,8 +24,12 @@ namespace {
 
 using BuildType = Module::BuildType;
 
-constexpr int Bits(BuildType a) { return static_cast<int>(a); }
-constexpr int Bits(BuildType a, BuildType b) { return static_cast<int>(a) | static_cast<int>(b); }
+constexpr int Bits(BuildType a) {
+    return static_cast<int>(a);
+}
+constexpr int Bits(BuildType a, BuildType b) {
+    return static_cast<int>(a) | static_cast<int>(b);
+}
 
 TEST(ModuleTest, EnabledForAllOrForTheBitOfThisBuild) {
     struct Case {
@@ -109,13 +113,15 @@ TEST_F(BootstrapperTest, InitialiseRunsTheBootInOrderWithTheModulesOfThisBuild) 
     AddTemplate("ReleaseOnly");
     AddTemplate("SoftLaunchOrUA");
     AddTemplate("Excluded");
-    SetModules({Module("a", "Everywhere"), Module("b", "ReleaseOnly", Bits(BuildType::Development, BuildType::Launch)),
+    SetModules({Module("a", "Everywhere"),
+                Module("b", "ReleaseOnly", Bits(BuildType::Development, BuildType::Launch)),
                 Module("c", "SoftLaunchOrUA", Bits(BuildType::SoftLaunch, BuildType::UA)),
                 Module("d", "Excluded", Bits(BuildType::All), false)});
 
     Bootstrapper::Initialise(false);
-    EXPECT_EQ(_journal, (std::vector<std::string>{"load systems", "module Everywhere", "module SoftLaunchOrUA",
-                                                  "boot sequence built", "first handler"}));
+    EXPECT_EQ(_journal,
+              (std::vector<std::string>{"load systems", "module Everywhere", "module SoftLaunchOrUA",
+                                        "boot sequence built", "first handler"}));
     EXPECT_EQ(_application.targetFrameRate(), 30);
     EXPECT_EQ(_application.sleepTimeout(), engine::ApplicationSettings::SYSTEM_SETTING);
     ASSERT_NE(engine::EventSystem::current(), nullptr);
@@ -144,7 +150,8 @@ TEST_F(BootstrapperTest, WithoutSystemLoadingOrBootSequenceTheBootStopsWithItsEr
         Bootstrapper::SetLoadSystems(nullptr);
         engine::LogCapture log;
         Bootstrapper::Initialise(false);
-        EXPECT_TRUE(log.contains("You have not specified any system loading, use BootstrapperDefinition script"));
+        EXPECT_TRUE(
+            log.contains("You have not specified any system loading, use BootstrapperDefinition script"));
         EXPECT_TRUE(_journal.empty());
     }
     {
@@ -152,7 +159,8 @@ TEST_F(BootstrapperTest, WithoutSystemLoadingOrBootSequenceTheBootStopsWithItsEr
         Bootstrapper::SetBootSequence(nullptr);
         engine::LogCapture log;
         Bootstrapper::Initialise(false);
-        EXPECT_TRUE(log.contains("You have not specified any boot sequence, use BootstrapperDefinition script"));
+        EXPECT_TRUE(
+            log.contains("You have not specified any boot sequence, use BootstrapperDefinition script"));
         EXPECT_EQ(_journal, std::vector<std::string>{"load systems"}) << "no module is loaded";
         EXPECT_EQ(Bootstrapper::CurrentModuleLoader(), nullptr);
     }
@@ -235,9 +243,11 @@ TEST(FrameworkSettingsTest, ReadsTheAuthoredSettingsAndSkipsModulesItDoesNotKnow
     EXPECT_TRUE(bootstrapper->Modules()[0].ShouldBeEnabled());
     EXPECT_FALSE(settings.GetModule<AnalyticsSettings>()->SendFpsEvents());
 
-    for (const char* bad : {R"({"targetFramerate":2})",
-                            R"({"_modules":[{"type":"BootstrapperSettings","_modules":[{"template":"T","_buildTypeActivation":64}]}]})",
-                            R"({"_modules":[{"type":"BootstrapperSettings","_modules":[{"name":"no template"}]}]})"}) {
+    for (
+        const char* bad :
+        {R"({"targetFramerate":2})",
+         R"({"_modules":[{"type":"BootstrapperSettings","_modules":[{"template":"T","_buildTypeActivation":64}]}]})",
+         R"({"_modules":[{"type":"BootstrapperSettings","_modules":[{"name":"no template"}]}]})"}) {
         engine::JsonReader badReader("bad");
         ASSERT_TRUE(badReader.parse(bad));
         FrameworkSettings refused;

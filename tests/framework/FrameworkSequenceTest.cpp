@@ -53,7 +53,8 @@ TEST_F(FrameworkSequenceTest, AnEmptyNameIsDefaultAndAnEmptySequenceStaysCurrent
 
 TEST_F(FrameworkSequenceTest, AChainThatContinuesAtOnceRunsInsideStartAndEndsOnce) {
     int ends = 0;
-    auto sequence = FrameworkSequence::Create("Chain")->Next(MakeStep("A"))->Next(MakeStep("B"))->Next(MakeStep("C"));
+    auto sequence =
+        FrameworkSequence::Create("Chain")->Next(MakeStep("A"))->Next(MakeStep("B"))->Next(MakeStep("C"));
     sequence->End.add([&] { ++ends; });
     sequence->Start();
     EXPECT_EQ(_journal, (std::vector<std::string>{"A", "B", "C"}));
@@ -73,8 +74,9 @@ TEST_F(FrameworkSequenceTest, CreatingASequenceStopsTheCurrentOneBeforeTheNewOne
     auto second = FrameworkSequence::Create("Second");
     EXPECT_EQ(firstEnds, 1);
     EXPECT_EQ(FrameworkSequence::LastSequence(), nullptr);
-    EXPECT_TRUE(log.contains(
-        "[Framework] Interrupt previous sequence because another one has started, current = Second, previous = First"));
+    EXPECT_TRUE(
+        log.contains("[Framework] Interrupt previous sequence because another one has started, current = "
+                     "Second, previous = First"));
 }
 
 TEST_F(FrameworkSequenceTest, AHandlerOfAStoppedChainStillRunsItsSuccessorWhenItContinues) {

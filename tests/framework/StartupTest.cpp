@@ -34,7 +34,8 @@ using namespace BrannicTools::Core;
 // A run of the framework over the shipped assets, as the application does it, without a window.
 class StartupTest : public ::testing::Test {
   protected:
-    StartupTest() : _storage(_dir.path()), _preferences(_storage), _resources(engine::Resources::sourceAssetsDir()) {
+    StartupTest()
+        : _storage(_dir.path()), _preferences(_storage), _resources(engine::Resources::sourceAssetsDir()) {
         engine::EngineConfig config;
         config.headless = true;
         _engine = std::make_unique<engine::Engine>(config);

@@ -206,7 +206,8 @@ TEST(LevelSequenceTest, LevelsDataKeepsTheLevelsOfTheAskedClassInAuthoringOrder)
     EXPECT_EQ(loop.GetLevelsData<ContentData>().size(), 4u);
 
     LevelSequenceByLoopAndStep steps;
-    steps.Setup(nullptr, 0, {Loop(0, {Step({mixed[0], mixed[1]}), Step({mixed[1]})}), Loop(4, {Step({mixed[3]})})});
+    steps.Setup(nullptr, 0,
+                {Loop(0, {Step({mixed[0], mixed[1]}), Step({mixed[1]})}), Loop(4, {Step({mixed[3]})})});
     const auto stepScenes = steps.GetLevelsData<SceneData>();
     ASSERT_EQ(stepScenes.size(), 3u) << "duplicates are kept";
     EXPECT_EQ(stepScenes[2]->Name(), "S1");
@@ -233,7 +234,8 @@ TEST(LevelSequenceReaderTest, SequencesThatCannotBeComputedAreRefusedWhenRead) {
          "_resetIndex"},
         {R"({"type":"LevelSequenceByLoop","_resetIndex":-1,"_levelsData":[)" + level + "]}", "_resetIndex"},
         {R"({"type":"LevelSequenceByLoop","_levelsData":[]})", "_levelsData"},
-        {R"({"type":"LevelSequenceByLoopAndHub","_levelsData":[)" + level + R"(],"_hubData":)" + level + "}", ""},
+        {R"({"type":"LevelSequenceByLoopAndHub","_levelsData":[)" + level + R"(],"_hubData":)" + level + "}",
+         ""},
         {R"({"type":"LevelSequenceByLoopAndStep","_seed":5,"_loops":[{"m_levelMin":0,"m_steps":[{"m_levels":[)" +
              level + "]}]}]}",
          ""},
@@ -262,7 +264,8 @@ TEST(SceneSettingsTest, NamesScenesAndSequencesAndLogsWhatItCannotFind) {
     main->SetLevels(Named(2), 0);
     engine::LogCapture log;
     EXPECT_EQ(settings.GetMainLevelSequence(), nullptr);
-    EXPECT_TRUE(log.contains("Cant find main level sequence because your scene settings entry for sequence is empty"));
+    EXPECT_TRUE(log.contains(
+        "Cant find main level sequence because your scene settings entry for sequence is empty"));
 
     settings.AddScene("Game", game);
     settings.AddLevelSequence("Main", main);
@@ -271,8 +274,9 @@ TEST(SceneSettingsTest, NamesScenesAndSequencesAndLogsWhatItCannotFind) {
     EXPECT_EQ(settings.GetMainLevelSequence(), main);
     EXPECT_EQ(settings.GetLevelSequence("Main"), main);
     EXPECT_EQ(settings.GetSceneData("Menu"), nullptr);
-    EXPECT_TRUE(log.contains("Cant find scene item with name Menu, in scene settings, check the scene settings entry "
-                             "in framework window"));
+    EXPECT_TRUE(
+        log.contains("Cant find scene item with name Menu, in scene settings, check the scene settings entry "
+                     "in framework window"));
     EXPECT_EQ(settings.GetLevelSequence("Bonus"), nullptr);
     EXPECT_TRUE(log.contains("Cant find level sequence item with name Bonus"));
 }

@@ -109,8 +109,8 @@ TEST_F(LoaderManagerTest, AlwaysUnloadBeforeUnloadsAndDestroysTheFirstInstanceBe
     ASSERT_TRUE(first);
 
     std::vector<std::string> journal;
-    const engine::Connection listener =
-        engine.scenes().sceneUnloaded.add([&](const std::string& name) { journal.push_back("unloaded " + name); });
+    const engine::Connection listener = engine.scenes().sceneUnloaded.add(
+        [&](const std::string& name) { journal.push_back("unloaded " + name); });
     std::shared_ptr<ContentData> second;
     manager->Load(
         asset, [&] { journal.push_back("start"); }, {},
@@ -200,7 +200,8 @@ TEST_F(LoaderManagerTest, CustomIdentifiersMakeDifferentAssetsOnePieceSoTheNextL
 TEST_F(LoaderManagerTest, FailuresAreLoggedAndNeverFinish) {
     engine::LogCapture log;
     int starts = 0, finishes = 0;
-    manager->Load(nullptr, [&] { ++starts; }, {}, [&](const std::shared_ptr<ContentData>&) { ++finishes; });
+    manager->Load(
+        nullptr, [&] { ++starts; }, {}, [&](const std::shared_ptr<ContentData>&) { ++finishes; });
     EXPECT_EQ(starts, 1);
     EXPECT_TRUE(log.contains("Content data is null"));
 
@@ -212,7 +213,8 @@ TEST_F(LoaderManagerTest, FailuresAreLoggedAndNeverFinish) {
 
     // Unloading what is not loaded answers at once with the data's identifier.
     std::string id;
-    manager->Unload(Scene("Game", ContentData::LoadingMode::AlwaysUnloadBefore), [&](const std::string& i) { id = i; });
+    manager->Unload(Scene("Game", ContentData::LoadingMode::AlwaysUnloadBefore),
+                    [&](const std::string& i) { id = i; });
     EXPECT_EQ(id, "Game");
 }
 

@@ -15,7 +15,8 @@ TEST(PlayerSaveTest, DefaultsAreTheFirstStartOfTheGame) {
     const std::vector<InventoryFamily> families = {
         {BlobFamily::Fire, 0, 1, false}, {BlobFamily::Water, 0, 1, false}, {BlobFamily::Plant, 0, 1, false}};
     EXPECT_EQ(save.InventoryFamilies, families);
-    EXPECT_EQ(save.TeamIds, (std::vector<BlobFamily>{BlobFamily::Fire, BlobFamily::Water, BlobFamily::Plant}));
+    EXPECT_EQ(save.TeamIds,
+              (std::vector<BlobFamily>{BlobFamily::Fire, BlobFamily::Water, BlobFamily::Plant}));
     EXPECT_FALSE(save.CapsuleUpgradeFtueShowed);
     EXPECT_FALSE(save.SquadFtueShowed);
     EXPECT_EQ(save.CapsuleFillBoxAmount, 0.f);

@@ -44,10 +44,12 @@ TEST_F(SaveDataTest, TheUserSaveIsCompactJsonInDeclarationOrder) {
     _user->LastTimePlayed.sDate = "3/14/2025 9:05:07 PM";
     _user->GameOptions.IsMusicMuted = true;
     ASSERT_TRUE(_user->Save());
-    EXPECT_EQ(Read(UserPath()),
-              std::string(R"({"_version":3,"saveConfig":{"directoryMode":0,"directory":"","fileName":"user",)"
-                          R"("fileExtension":"save"},"SessionCount":2,"LastTimePlayed":{"sDate":"3/14/2025 9:05:07 PM"},)"
-                          R"("GameOptions":{"IsSoundMuted":false,"IsMusicMuted":true,"HapticsEnabled":true}})"));
+    EXPECT_EQ(
+        Read(UserPath()),
+        std::string(
+            R"({"_version":3,"saveConfig":{"directoryMode":0,"directory":"","fileName":"user",)"
+            R"("fileExtension":"save"},"SessionCount":2,"LastTimePlayed":{"sDate":"3/14/2025 9:05:07 PM"},)"
+            R"("GameOptions":{"IsSoundMuted":false,"IsMusicMuted":true,"HapticsEnabled":true}})"));
 }
 
 TEST_F(SaveDataTest, SavedValuesComeBackAndTheVersionIsCarriedThrough) {
@@ -90,7 +92,8 @@ TEST_F(SaveDataTest, AnUnparsableFileIsLoggedKeptAsideAndTheRecordTakesItsDefaul
     EXPECT_EQ(Read(fs::path(PlayerPath().string() + ".corrupt")), broken);
 
     ASSERT_TRUE(_player->Save());
-    EXPECT_EQ(Read(fs::path(PlayerPath().string() + ".corrupt")), broken) << "the next save keeps the old copy";
+    EXPECT_EQ(Read(fs::path(PlayerPath().string() + ".corrupt")), broken)
+        << "the next save keeps the old copy";
 }
 
 TEST_F(SaveDataTest, WrongTypesAndValuesOutOfRangeMakeTheFileUnreadable) {
@@ -110,8 +113,10 @@ TEST_F(SaveDataTest, WrongTypesAndValuesOutOfRangeMakeTheFileUnreadable) {
         R"("saveConfig":{"fileName":7})",
     };
     std::vector<std::string> files;
-    for (const char* field : fields) files.push_back(std::string(R"({"_version":99,"OpenedCapsules":5,)") + field + "}");
-    for (const char* notAnObject : {"[1,2,3]", "\"text\"", "", "{\"LevelToLoad\":NaN}"}) files.push_back(notAnObject);
+    for (const char* field : fields)
+        files.push_back(std::string(R"({"_version":99,"OpenedCapsules":5,)") + field + "}");
+    for (const char* notAnObject : {"[1,2,3]", "\"text\"", "", "{\"LevelToLoad\":NaN}"})
+        files.push_back(notAnObject);
 
     for (const std::string& text : files) {
         _player->SetVersion(2);
@@ -171,7 +176,8 @@ TEST_F(SaveDataTest, AConfigurationReadFromTheFileNeverRedirectsTheWrite) {
     EXPECT_FALSE(fs::exists(elsewhere));
     const auto text = Read(UserPath());
     ASSERT_TRUE(text);
-    EXPECT_NE(text->find(R"("saveConfig":{"directoryMode":0,"directory":"","fileName":"user")"), std::string::npos)
+    EXPECT_NE(text->find(R"("saveConfig":{"directoryMode":0,"directory":"","fileName":"user")"),
+              std::string::npos)
         << "the authored configuration is written back";
 }
 

@@ -32,7 +32,9 @@ class SaveFixture : public ::testing::Test {
 
     std::filesystem::path PlayerPath() const { return _dir.path() / "player.save"; }
     std::filesystem::path UserPath() const { return _dir.path() / "user.save"; }
-    std::optional<std::string> Read(const std::filesystem::path& path) const { return engine::TextFile::read(path); }
+    std::optional<std::string> Read(const std::filesystem::path& path) const {
+        return engine::TextFile::read(path);
+    }
     void Write(const std::filesystem::path& path, const std::string& text) const {
         ASSERT_TRUE(engine::TextFile::write(path, text));
     }

@@ -25,8 +25,15 @@ TEST(SerializedDateTest, RoundTripsToTheSecond) {
 }
 
 TEST(SerializedDateTest, TextsItNeverWritesAreRefusedAndGetFallsBackToNow) {
-    const char* bad[] = {"", "yesterday", "2/30/2025 1:00:00 PM", "13/1/2025 1:00:00 PM", "1/1/2025 0:00:00 AM",
-                         "1/1/2025 1:60:00 PM", "1/1/2025 1:00:00", "1/1/2025 1:00:00 PMX", "99999999999/1/1 1:00:00 AM"};
+    const char* bad[] = {"",
+                         "yesterday",
+                         "2/30/2025 1:00:00 PM",
+                         "13/1/2025 1:00:00 PM",
+                         "1/1/2025 0:00:00 AM",
+                         "1/1/2025 1:60:00 PM",
+                         "1/1/2025 1:00:00",
+                         "1/1/2025 1:00:00 PMX",
+                         "99999999999/1/1 1:00:00 AM"};
     for (const char* text : bad) {
         Clock::time_point parsed;
         EXPECT_FALSE(SerializedDate::Parse(text, parsed)) << text;

@@ -38,10 +38,10 @@ TEST(LevelScreensScreenshotTest, HudDuringPlayFromTheExecutable) {
     ASSERT_TRUE(engine::TextFile::write(dir.path() / "throws.input", script));
     const std::string shot = "level_hud.png";
     std::filesystem::remove(shot);
-    const std::string command = std::string(BLOBSIEGE_EXE) + " --headless --fixed-dt 0.0333333 --frames 230 --data-dir " +
-                                (dir.path() / "data").string() + " --input " + (dir.path() / "throws.input").string() +
-                                " --screenshot " + shot + " --report " + (dir.path() / "report.json").string() +
-                                " > /dev/null 2>&1";
+    const std::string command =
+        std::string(BLOBSIEGE_EXE) + " --headless --fixed-dt 0.0333333 --frames 230 --data-dir " +
+        (dir.path() / "data").string() + " --input " + (dir.path() / "throws.input").string() +
+        " --screenshot " + shot + " --report " + (dir.path() / "report.json").string() + " > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     ExpectPicture(shot);
     const auto report = engine::TextFile::read(dir.path() / "report.json");
@@ -57,7 +57,8 @@ TEST(LevelScreensScreenshotTest, VictoryAndDefeatScreens) {
         scene.Seconds(1.f);
         EnemyController* enemy = scene.Enemy();
         for (int i = 0; i < 8 && enemy->LastProgress() > 0.f; ++i)
-            enemy->Hit(BlobFamily::Fire, 3, enemy->GravityCenter() + glm::vec2(0.7f * static_cast<float>(i % 3) - 0.7f, -0.5f));
+            enemy->Hit(BlobFamily::Fire, 3,
+                       enemy->GravityCenter() + glm::vec2(0.7f * static_cast<float>(i % 3) - 0.7f, -0.5f));
         // Explosion, screen, gauge step, buttons.
         scene.Seconds(6.f);
         ASSERT_TRUE(MenuVictory::Instance()->IsShownOrAlmost());

@@ -18,7 +18,9 @@ namespace {
 
 using app::testing::LevelPlayScene;
 
-bool Active(const engine::Ref<engine::Button>& button) { return button && button->object().activeInHierarchy(); }
+bool Active(const engine::Ref<engine::Button>& button) {
+    return button && button->object().activeInHierarchy();
+}
 
 // The gauge value as the save file holds it.
 std::string SavedGauge(const LevelPlayScene& scene) {
@@ -84,7 +86,8 @@ TEST(MenuVictoryTest, OpeningGrantsTheCapsuleAndSavesBeforeTheShow) {
     for (auto family : {capsule.bomb1, capsule.bomb2, capsule.bomb3}) {
         SCOPED_TRACE(static_cast<int>(family));
         bool owned = false;
-        for (const auto& record : scene.save->InventoryFamilies) owned = owned || (record.Id == family && record.Xp > 0);
+        for (const auto& record : scene.save->InventoryFamilies)
+            owned = owned || (record.Id == family && record.Xp > 0);
         EXPECT_TRUE(owned);
     }
 }

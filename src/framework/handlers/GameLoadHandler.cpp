@@ -36,7 +36,8 @@ void GameLoadHandler::Execute() {
     LoaderManager::SLoad(
         gameScene, {},
         [](float progress) {
-            if (SceneLoadingScreen* loading = SceneLoadingScreen::Instance()) loading->UpdateProgress(progress);
+            if (SceneLoadingScreen* loading = SceneLoadingScreen::Instance())
+                loading->UpdateProgress(progress);
         },
         [self](const std::shared_ptr<BrannicTools::LoaderManager::ContentData>&) { self->Continue(); });
 }

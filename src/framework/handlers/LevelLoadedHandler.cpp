@@ -26,7 +26,8 @@ void LevelLoadedHandler::Execute() {
     const PlayerSave* save = BrannicTools::Core::Save::SaveMaster::GetSave<PlayerSave>();
     const auto* settings = FrameworkSettings::SceneSettings();
     const auto sequence = settings ? settings->GetMainLevelSequence() : nullptr;
-    const std::shared_ptr<ContentData> levelData = sequence ? sequence->GetLevel(save ? save->LevelToLoad : 0) : nullptr;
+    const std::shared_ptr<ContentData> levelData =
+        sequence ? sequence->GetLevel(save ? save->LevelToLoad : 0) : nullptr;
 
     LoaderManager* loader = LoaderManager::Instance();
     engine::Ref<Game::GameScene> gameScene =
@@ -40,7 +41,8 @@ void LevelLoadedHandler::Execute() {
     LoaderManager::SLoad(
         levelData, {},
         [](float progress) {
-            if (SceneLoadingScreen* loading = SceneLoadingScreen::Instance()) loading->UpdateProgress(progress);
+            if (SceneLoadingScreen* loading = SceneLoadingScreen::Instance())
+                loading->UpdateProgress(progress);
         },
         [self, gameScene](const std::shared_ptr<ContentData>& loaded) {
             auto* level = dynamic_cast<Game::Level*>(loaded ? loaded->Content() : nullptr);

@@ -60,7 +60,9 @@ void ReadyToPlayHandler::OnSequenceInterrupted() {
     StopWaiting();
 }
 
-void ReadyToPlayHandler::StopWaiting() { _isWaiting = false; }
+void ReadyToPlayHandler::StopWaiting() {
+    _isWaiting = false;
+}
 
 bool ReadyToPlayHandler::IsWaitingForFirstInput() {
     const auto sequence = FrameworkSequence::LastSequence();

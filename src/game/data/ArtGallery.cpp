@@ -118,8 +118,7 @@ float DrawBlobs(Sheet& sheet, float top) {
 }
 
 float DrawEnemyFaces(Sheet& sheet, float top) {
-    sheet.Label("Enemy face atlas", kMargin, top, 22, kText,
-                {0.f, 0.f}, engine::FontStyle::Bold);
+    sheet.Label("Enemy face atlas", kMargin, top, 22, kText, {0.f, 0.f}, engine::FontStyle::Bold);
     top += 40.f;
     const engine::Rect atlas{kMargin, top, 420.f, 420.f};
     sheet.context().fillRoundedRect(atlas, 12.f, kCraterGround);

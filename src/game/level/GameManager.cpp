@@ -5,14 +5,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/JsonObjectWriter.h"
-#include "game/level/LevelReload.h"
 #include "game/data/Face.h"
 #include "game/enemy/EnemyController.h"
+#include "game/level/LevelReload.h"
 #include "game/player/PlayerController.h"
 #include "save/PlayerSave.h"
 #include "save/SaveMaster.h"
 #include "screens/MenuDefeat.h"
-#include "screens/MenuSettings.h"
 #include "screens/MenuSettings.h"
 #include "screens/MenuVictory.h"
 #include "screens/ProgressionMenu.h"
@@ -58,11 +57,16 @@ GameManager::RunState GameManager::State() const {
 
 const char* GameManager::RunStateName(RunState state) {
     switch (state) {
-        case RunState::Loading: return "loading";
-        case RunState::Menu: return "menu";
-        case RunState::Playing: return "playing";
-        case RunState::Won: return "won";
-        case RunState::Lost: return "lost";
+        case RunState::Loading:
+            return "loading";
+        case RunState::Menu:
+            return "menu";
+        case RunState::Playing:
+            return "playing";
+        case RunState::Won:
+            return "won";
+        case RunState::Lost:
+            return "lost";
     }
     return "loading";
 }

@@ -68,8 +68,8 @@ void GameScene::Init(Level* levelContent) {
     const Squad squad = ReadSquad(*levelContent, save);
 
     Utils::Events::SetLevelSettings(data.PatternsData() ? data.PatternsData()->Name() : std::string(),
-                                    data.EnemyData() ? data.EnemyData()->Name() : std::string(), squad.families,
-                                    data.BlobCount());
+                                    data.EnemyData() ? data.EnemyData()->Name() : std::string(),
+                                    squad.families, data.BlobCount());
 
     if (engine::Text* mission = _links.missionText.get())
         mission->setText("Mission " + std::to_string((save ? save->LevelToLoad : 0) + 1));
@@ -126,7 +126,8 @@ void GameScene::SetSceneBlobs(std::span<const BlobFamily> blobFamilies, std::spa
             blob->PooledForScene();
         }
         if (engine::Text* text = _links.blobLevelText[k].get())
-            text->setText("Level " + std::to_string(static_cast<std::size_t>(k) < levels.size() ? levels[k] : 0));
+            text->setText("Level " +
+                          std::to_string(static_cast<std::size_t>(k) < levels.size() ? levels[k] : 0));
     }
 }
 
@@ -159,6 +160,8 @@ void GameScene::UnlinkEnemy() {
     _hitConnection = _destroyedConnection = {};
 }
 
-void GameScene::OnDestroy() { UnlinkEnemy(); }
+void GameScene::OnDestroy() {
+    UnlinkEnemy();
+}
 
 }  // namespace Game

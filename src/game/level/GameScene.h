@@ -30,8 +30,8 @@ class GameScene : public BrannicTools::LoaderManager::SceneContent {
     static constexpr float kSceneBlobScale = 0.6f;
     // The families asked of the pools for the display blobs; only the squad's have pools.
     static constexpr std::array<BlobFamily, 8> kDisplayOrder = {
-        BlobFamily::Fire, BlobFamily::Water,    BlobFamily::Plant,   BlobFamily::Rock,
-        BlobFamily::Ice,  BlobFamily::Bomb,     BlobFamily::Spectral, BlobFamily::Electric};
+        BlobFamily::Fire, BlobFamily::Water, BlobFamily::Plant,    BlobFamily::Rock,
+        BlobFamily::Ice,  BlobFamily::Bomb,  BlobFamily::Spectral, BlobFamily::Electric};
 
     // Authored links of the scene.
     struct Links {

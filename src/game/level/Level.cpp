@@ -20,9 +20,13 @@ void Level::Setup(std::shared_ptr<const Game::LevelData> levelData, bool isFtueL
     _ftueBlobs = std::move(ftueBlobs);
 }
 
-void Level::SetSpawner(PlayerController* spawner) { _spawner = spawner; }
+void Level::SetSpawner(PlayerController* spawner) {
+    _spawner = spawner;
+}
 
-PlayerController* Level::Spawner() const { return _spawner.get(); }
+PlayerController* Level::Spawner() const {
+    return _spawner.get();
+}
 
 glm::vec3 Level::TargetFtueBlobPosition() const {
     return _ftueBlobs.empty() ? glm::vec3(0.f) : _ftueBlobs.front().position;
@@ -78,7 +82,8 @@ void Level::OnFtueFinished() {
 }
 
 void Level::OnDestroy() {
-    if (auto* tutorial = engine().services().get<LevelTutorial>()) tutorial->onFtueFinished.remove(_ftueFinished);
+    if (auto* tutorial = engine().services().get<LevelTutorial>())
+        tutorial->onFtueFinished.remove(_ftueFinished);
     _ftueFinished = {};
 }
 

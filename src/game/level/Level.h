@@ -23,7 +23,8 @@ class Level : public BrannicTools::LoaderManager::PrefabContent {
     static constexpr const char* GAMEPLAY_CAMERA = "VCam_gameplay";
 
     // Authored with the level.
-    void Setup(std::shared_ptr<const Game::LevelData> levelData, bool isFtueLevel, std::vector<FtueBlob> ftueBlobs);
+    void Setup(std::shared_ptr<const Game::LevelData> levelData, bool isFtueLevel,
+               std::vector<FtueBlob> ftueBlobs);
 
     const std::shared_ptr<const Game::LevelData>& LevelData() const { return _levelData; }
     bool IsFtueLevel() const { return _isFtueLevel; }

@@ -6,7 +6,8 @@
 namespace Game {
 
 void LevelReload::Start() {
-    if (auto sequence = BrannicFramework::HandlerSequenceProvider::GetReloadLevelSequence()) sequence->Start();
+    if (auto sequence = BrannicFramework::HandlerSequenceProvider::GetReloadLevelSequence())
+        sequence->Start();
 }
 
 }  // namespace Game

@@ -15,7 +15,8 @@ std::string AnalyticsFields::Format(const Value& value) {
     if (const int* i = std::get_if<int>(&value)) return std::to_string(*i);
     if (const std::string* s = std::get_if<std::string>(&value)) return *s;
     const float f = std::get<float>(value);
-    if (std::isfinite(f) && f == std::trunc(f) && std::fabs(f) < 1e9f) return std::to_string(static_cast<long long>(f));
+    if (std::isfinite(f) && f == std::trunc(f) && std::fabs(f) < 1e9f)
+        return std::to_string(static_cast<long long>(f));
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, f);
     return std::string(buffer, result.ptr);

@@ -24,8 +24,8 @@ std::string UtcTimestamp() {
     std::tm utc{};
     gmtime_r(&seconds, &utc);
     char buffer[96];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
-                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900,
+                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
     return buffer;
 }
 
@@ -55,7 +55,8 @@ void AnalyticsJournal::RecordLevel(std::string_view call, int levelNumber) {
 }
 
 void AnalyticsJournal::RecordSessionStart(std::string_view version) {
-    Append("game_analytics", "session_start", [&](engine::JsonObjectWriter& root) { root.write("version", version); });
+    Append("game_analytics", "session_start",
+           [&](engine::JsonObjectWriter& root) { root.write("version", version); });
 }
 
 bool AnalyticsJournal::Append(std::string_view service, std::string_view event,
@@ -68,7 +69,8 @@ bool AnalyticsJournal::Append(std::string_view service, std::string_view event,
     root.write("event", event);
     fill(root);
     if (!writer.ok()) {
-        engine::Log::warning("[Analytics] event " + std::string(event) + " not recorded: " + writer.errorText());
+        engine::Log::warning("[Analytics] event " + std::string(event) +
+                             " not recorded: " + writer.errorText());
         return false;
     }
     const std::string line = writer.dump() + "\n";

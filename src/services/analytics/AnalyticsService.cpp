@@ -92,8 +92,10 @@ void AnalyticsService::SendLevelFailEvent() {
 }
 
 std::string AnalyticsService::ProgressionText(const std::string& call, bool withDuration) {
-    std::string text = std::string(PROGRESSION_TAG) + ":" + call + ":" + _levelAsString + ":" + _cumulatedLevelAsString;
-    if (withDuration) text += ":" + std::to_string(static_cast<long long>(std::lround(GetLevelDuration() * 100.f)));
+    std::string text =
+        std::string(PROGRESSION_TAG) + ":" + call + ":" + _levelAsString + ":" + _cumulatedLevelAsString;
+    if (withDuration)
+        text += ":" + std::to_string(static_cast<long long>(std::lround(GetLevelDuration() * 100.f)));
     return text;
 }
 
@@ -102,14 +104,18 @@ void AnalyticsService::StartTimer() {
     _startTime = Now();
 }
 
-void AnalyticsService::StopTimer() { _stopTime = Now(); }
+void AnalyticsService::StopTimer() {
+    _stopTime = Now();
+}
 
 float AnalyticsService::GetLevelDuration() {
     if (_stopTime == 0.f) _stopTime = Now();
     return _stopTime - _startTime;
 }
 
-float AnalyticsService::GetCurrentLevelTime() { return Now() - _startTime; }
+float AnalyticsService::GetCurrentLevelTime() {
+    return Now() - _startTime;
+}
 
 void AnalyticsService::StartRegisterFps() {
     const AnalyticsSettings* settings = FrameworkSettings::AnalyticsSettings();
@@ -150,7 +156,8 @@ engine::Routine AnalyticsService::FpsEventLoop() {
 
 void AnalyticsService::SendFpsEvent() {
     const long long sum = std::accumulate(_registeredFps.begin(), _registeredFps.end(), 0LL);
-    _averageFps = _registeredFps.empty() ? 0 : static_cast<int>(sum / static_cast<long long>(_registeredFps.size()));
+    _averageFps =
+        _registeredFps.empty() ? 0 : static_cast<int>(sum / static_cast<long long>(_registeredFps.size()));
     AnalyticsFields fields;
     fields.Add("average", std::to_string(_averageFps))
         .Add("min", std::to_string(_minFps))
@@ -158,14 +165,16 @@ void AnalyticsService::SendFpsEvent() {
     SendCustomEvent(FPS_EVENT_NAME, fields);
 }
 
-void AnalyticsService::SendCustomEvent(const std::string& name, const AnalyticsFields& data, float /*value*/) {
+void AnalyticsService::SendCustomEvent(const std::string& name, const AnalyticsFields& data,
+                                       float /*value*/) {
     _journal.RecordCustomEvent(name, 0.f, data);
     DebugEventDict(name, data);
 }
 
 std::string AnalyticsService::DebugEventDict(const std::string& tag, const AnalyticsFields& dictEvent) {
     std::string text = "DICT EVENT : " + tag + "\n";
-    for (const auto& [key, value] : dictEvent.Entries()) text += "(" + key + ", " + AnalyticsFields::Format(value) + ")\n";
+    for (const auto& [key, value] : dictEvent.Entries())
+        text += "(" + key + ", " + AnalyticsFields::Format(value) + ")\n";
     engine::Log::info(text);
     return text;
 }

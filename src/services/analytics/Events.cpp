@@ -22,35 +22,54 @@ int SavedLevelIndex() {
 }
 
 // Halves to even, as the analytics service expects whole seconds.
-float RoundSeconds(float seconds) { return std::nearbyint(seconds); }
+float RoundSeconds(float seconds) {
+    return std::nearbyint(seconds);
+}
 
 }  // namespace
 
 const char* Events::StepName(StepTypes step) {
     switch (step) {
-        case StepTypes::menu: return "menu";
-        case StepTypes::gameplay_0: return "gameplay_0";
-        case StepTypes::gameplay_20: return "gameplay_20";
-        case StepTypes::gameplay_40: return "gameplay_40";
-        case StepTypes::gameplay_60: return "gameplay_60";
-        case StepTypes::gameplay_80: return "gameplay_80";
-        case StepTypes::gameplay_100: return "gameplay_100";
-        case StepTypes::winscreen: return "winscreen";
-        case StepTypes::capsule: return "capsule";
+        case StepTypes::menu:
+            return "menu";
+        case StepTypes::gameplay_0:
+            return "gameplay_0";
+        case StepTypes::gameplay_20:
+            return "gameplay_20";
+        case StepTypes::gameplay_40:
+            return "gameplay_40";
+        case StepTypes::gameplay_60:
+            return "gameplay_60";
+        case StepTypes::gameplay_80:
+            return "gameplay_80";
+        case StepTypes::gameplay_100:
+            return "gameplay_100";
+        case StepTypes::winscreen:
+            return "winscreen";
+        case StepTypes::capsule:
+            return "capsule";
     }
     return "unknown";
 }
 
 const char* Events::FamilyName(BlobFamily family) {
     switch (family) {
-        case BlobFamily::Fire: return "melties";
-        case BlobFamily::Water: return "splashies";
-        case BlobFamily::Ice: return "frosties";
-        case BlobFamily::Plant: return "greenpeas";
-        case BlobFamily::Electric: return "sparkies";
-        case BlobFamily::Spectral: return "shadies";
-        case BlobFamily::Rock: return "rockies";
-        case BlobFamily::Bomb: return "cherries";
+        case BlobFamily::Fire:
+            return "melties";
+        case BlobFamily::Water:
+            return "splashies";
+        case BlobFamily::Ice:
+            return "frosties";
+        case BlobFamily::Plant:
+            return "greenpeas";
+        case BlobFamily::Electric:
+            return "sparkies";
+        case BlobFamily::Spectral:
+            return "shadies";
+        case BlobFamily::Rock:
+            return "rockies";
+        case BlobFamily::Bomb:
+            return "cherries";
     }
     return "unknown";
 }
@@ -95,17 +114,20 @@ void Events::SendStepEvents(StepTypes step) {
     }
 }
 
-int Events::GetStepIndex(int level, StepTypes step) { return static_cast<int>(step) + STEP_TYPE_COUNT * (level - 1); }
+int Events::GetStepIndex(int level, StepTypes step) {
+    return static_cast<int>(step) + STEP_TYPE_COUNT * (level - 1);
+}
 
 void Events::SendProgressionStepEvent(StepTypes step) {
     // After a win the saved index has already moved past the level the capsule belongs to.
     const int level = step == StepTypes::capsule ? SavedLevelIndex() : SavedLevelIndex() + 1;
     const int stepIndex = GetStepIndex(level, step);
-    const int timeToFinish = step == StepTypes::menu ? 0 : static_cast<int>(std::trunc(_time - _lastStepTime));
+    const int timeToFinish =
+        step == StepTypes::menu ? 0 : static_cast<int>(std::trunc(_time - _lastStepTime));
     const int itemsUsed =
-        _totalBombs == 0
-            ? 0
-            : static_cast<int>(std::trunc(static_cast<double>(_usedBombs - _lastStepUsedBombs) * 100.0 / _totalBombs));
+        _totalBombs == 0 ? 0
+                         : static_cast<int>(std::trunc(static_cast<double>(_usedBombs - _lastStepUsedBombs) *
+                                                       100.0 / _totalBombs));
     _lastStepTime = _time;
     _lastStepUsedBombs = _usedBombs;
 
@@ -141,9 +163,13 @@ void Events::InitUserData() {
     _bomb_details_opened.clear();
 }
 
-void Events::SetMenuTimeCounter(MenuType menu) { _currentMenu = menu; }
+void Events::SetMenuTimeCounter(MenuType menu) {
+    _currentMenu = menu;
+}
 
-void Events::AddBombDetailsOpened(BlobFamily family) { _bomb_details_opened.push_back(family); }
+void Events::AddBombDetailsOpened(BlobFamily family) {
+    _bomb_details_opened.push_back(family);
+}
 
 void Events::SendUserDataEvent() {
     // Screen time stops counting while a level is played.

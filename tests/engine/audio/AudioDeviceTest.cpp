@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
@@ -12,8 +11,8 @@ using namespace engine;
 namespace {
 
 std::shared_ptr<const AudioClip> clipOf(const char* name, double seconds, int rate = 1000) {
-    return std::make_shared<const AudioClip>(name, rate,
-                                             std::vector<float>(static_cast<std::size_t>(seconds * rate), 0.25f));
+    return std::make_shared<const AudioClip>(
+        name, rate, std::vector<float>(static_cast<std::size_t>(seconds * rate), 0.25f));
 }
 
 AudioDevice::Options simulated(int channels = 4) {
@@ -81,7 +80,8 @@ TEST(AudioDeviceSimulated, RecordsWhatWasPlayedWithinItsLimit) {
 TEST(AudioDeviceSimulated, RefusesMissingOrEmptyClips) {
     AudioDevice device(simulated());
     EXPECT_FALSE(device.play(nullptr, {}).valid());
-    EXPECT_FALSE(device.play(std::make_shared<const AudioClip>("empty", 1000, std::vector<float>{}), {}).valid());
+    EXPECT_FALSE(
+        device.play(std::make_shared<const AudioClip>("empty", 1000, std::vector<float>{}), {}).valid());
     EXPECT_TRUE(device.history().empty());
 }
 

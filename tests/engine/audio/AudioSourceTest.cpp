@@ -19,7 +19,7 @@ AudioDevice::Options simulated() {
 }
 
 class AudioSourceFixture : public ::testing::Test {
-protected:
+  protected:
     AudioSourceFixture() {
         engine.scenes().registerScene("S", [](Scene&) {});
         engine.scenes().loadScene("S");

@@ -13,7 +13,7 @@ namespace {
 
 // Rendering the stock bank is the costly part; every case reads the same one.
 class StockSounds : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { bank_ = new SoundBank(SoundBank::createDefault()); }
     static void TearDownTestSuite() {
         delete bank_;
@@ -21,7 +21,7 @@ protected:
     }
     static const SoundBank& bank() { return *bank_; }
 
-private:
+  private:
     static SoundBank* bank_;
 };
 
@@ -68,7 +68,8 @@ TEST_F(StockSounds, ThemeLoopsSeamlesslyOverWholeBars) {
     const auto& s = theme->samples();
     // Across the seam the wave moves no more than it does between any two neighbouring samples inside.
     float largestStep = 0.0f;
-    for (std::size_t i = 1; i < s.size(); ++i) largestStep = std::max(largestStep, std::fabs(s[i] - s[i - 1]));
+    for (std::size_t i = 1; i < s.size(); ++i)
+        largestStep = std::max(largestStep, std::fabs(s[i] - s[i - 1]));
     EXPECT_LE(std::fabs(s.front() - s.back()), largestStep);
 }
 
@@ -94,7 +95,8 @@ TEST_F(StockSounds, ElementsSoundDifferent) {
                 diff += (x[i] - y[i]) * (x[i] - y[i]);
                 energy += x[i] * x[i] + y[i] * y[i];
             }
-            EXPECT_GT(diff, 0.5 * energy) << ExplosionRecipes::kElements[a] << " vs " << ExplosionRecipes::kElements[b];
+            EXPECT_GT(diff, 0.5 * energy)
+                << ExplosionRecipes::kElements[a] << " vs " << ExplosionRecipes::kElements[b];
         }
     }
 }

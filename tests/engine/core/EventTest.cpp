@@ -12,8 +12,8 @@ TEST(Event, KeepsOrderAndSurvivesAddRemoveWhileRaising) {
     Connection second;
     e.add([&](int) {
         calls.push_back("a");
-        e.remove(second);                                   // removed before it is reached
-        e.add([&](int) { calls.push_back("late"); });       // joins from the next raise
+        e.remove(second);                              // removed before it is reached
+        e.add([&](int) { calls.push_back("late"); });  // joins from the next raise
     });
     second = e.add([&](int) { calls.push_back("b"); });
     e.add([&](int v) { calls.push_back("c" + std::to_string(v)); });

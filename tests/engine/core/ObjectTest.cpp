@@ -60,8 +60,8 @@ TEST(ObjectLifecycle, HooksRunInOrderAndRespectExecutionOrder) {
     });
     engine.scenes().loadScene("S");
     engine.frame(1 / 60.f);
-    std::vector<std::string> expected = {"early.Awake",  "early.OnEnable", "late.Awake",       "late.OnEnable",
-                                         "early.Start",  "early.Update",   "late.Start",       "late.Update",
+    std::vector<std::string> expected = {"early.Awake",      "early.OnEnable", "late.Awake", "late.OnEnable",
+                                         "early.Start",      "early.Update",   "late.Start", "late.Update",
                                          "early.LateUpdate", "late.LateUpdate"};
     EXPECT_EQ(j, expected);
 }

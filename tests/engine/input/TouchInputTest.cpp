@@ -48,7 +48,8 @@ TEST(TouchInput, StrayMovesAndReleasesAreIgnored) {
 
 TEST(ScriptedInput, ParsesStepsAndConvertsToBottomLeftPixels) {
     std::string error;
-    auto script = ScriptedInput::parse("# throw\n\n3 down 0.5 0.9\n4 move 0.25 0.9 # left\n5 up 0.25 0.9\n", error);
+    auto script =
+        ScriptedInput::parse("# throw\n\n3 down 0.5 0.9\n4 move 0.25 0.9 # left\n5 up 0.25 0.9\n", error);
     ASSERT_TRUE(script) << error;
     ASSERT_EQ(script->steps().size(), 3u);
     TouchInput in;
@@ -65,12 +66,8 @@ TEST(ScriptedInput, MalformedLinesNameTheLine) {
         const char* text;
         const char* needle;
     } cases[] = {
-        {"1 down 0.5\n", "line 1"},
-        {"\n2 jump 0.5 0.5\n", "line 2"},
-        {"x down 0.5 0.5\n", "line 1"},
-        {"1 down 1.5 0.5\n", "line 1"},
-        {"1 down 0.5 0.5 9\n", "line 1"},
-        {"0 down 0.5 0.5\n", "line 1"},
+        {"1 down 0.5\n", "line 1"},     {"\n2 jump 0.5 0.5\n", "line 2"}, {"x down 0.5 0.5\n", "line 1"},
+        {"1 down 1.5 0.5\n", "line 1"}, {"1 down 0.5 0.5 9\n", "line 1"}, {"0 down 0.5 0.5\n", "line 1"},
     };
     for (const auto& c : cases) {
         std::string error;

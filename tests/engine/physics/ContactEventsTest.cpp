@@ -131,7 +131,8 @@ TEST_P(Physics2DCollisionMatrix, IgnoredLayerPairsPassThrough) {
     body->object().setLayer(GetParam().ballLayer);
     step(60);
     EXPECT_EQ(body->position().y > 0.f, GetParam().rests);
-    EXPECT_EQ(world().getLayerCollision(GetParam().ignoredB, GetParam().ignoredA), false) << "the matrix is symmetric";
+    EXPECT_EQ(world().getLayerCollision(GetParam().ignoredB, GetParam().ignoredA), false)
+        << "the matrix is symmetric";
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, Physics2DCollisionMatrix,

@@ -42,7 +42,9 @@ struct ContactLog : Component, ContactListener2D {
     void OnCollisionStay2D(const Collision2D& c) override {
         entries.push_back({"stay", c.collider(), c.contacts(), c.relativeVelocity()});
     }
-    void OnCollisionExit2D(const Collision2D& c) override { entries.push_back({"exit", c.collider(), {}, {}}); }
+    void OnCollisionExit2D(const Collision2D& c) override {
+        entries.push_back({"exit", c.collider(), {}, {}});
+    }
     void OnTriggerEnter2D(Collider2D* other) override { entries.push_back({"trigger-enter", other, {}, {}}); }
     void OnTriggerStay2D(Collider2D* other) override { entries.push_back({"trigger-stay", other, {}, {}}); }
     void OnTriggerExit2D(Collider2D* other) override { entries.push_back({"trigger-exit", other, {}, {}}); }
@@ -61,7 +63,7 @@ struct ContactLog : Component, ContactListener2D {
 
 // An engine with one loaded scene, and builders for the usual bodies.
 class Physics2DTest : public ::testing::Test {
-protected:
+  protected:
     Physics2DTest() { scene = engine.scenes().createScene("Level"); }
 
     PhysicsWorld2D& world() { return Physics2D::mainWorld(engine); }

@@ -1,6 +1,6 @@
-#include "PhysicsTestScene.h"
-
 #include <limits>
+
+#include "PhysicsTestScene.h"
 
 using namespace physics_test;
 

@@ -36,7 +36,8 @@ struct DegenerateCase {
 
 const std::vector<glm::vec2> SQUARE = {{-2.f, -2.f}, {2.f, -2.f}, {2.f, 0.f}, {-2.f, 0.f}};
 
-class Physics2DDegeneratePaths : public Physics2DTest, public ::testing::WithParamInterface<DegenerateCase> {};
+class Physics2DDegeneratePaths : public Physics2DTest,
+                                 public ::testing::WithParamInterface<DegenerateCase> {};
 
 TEST_P(Physics2DDegeneratePaths, NeverAbortAndKeepWhatIsUsable) {
     Object* o = engine.createObject("Enemy");
@@ -99,7 +100,7 @@ TEST_F(Physics2DTest, HoleInsidePolygonHoldsABallFromWithin) {
 TEST_F(Physics2DTest, ScaleAndOffsetApplyToPolygonPaths) {
     PolygonCollider2D* slab = ground();
     slab->transform().setLocalScale(glm::vec3(1.f, 2.f, 1.f));  // top edge still at y = 0
-    slab->setOffset({0.f, 1.f});                                 // scaled with the shape: top at y = 2
+    slab->setOffset({0.f, 1.f});                                // scaled with the shape: top at y = 2
     Rigidbody2D* body = ball({0.f, 5.f});
     step(180);
     EXPECT_NEAR(body->position().y, 2.5f, 0.05f);
@@ -110,8 +111,14 @@ TEST_F(Physics2DTest, RebuildingPathsKeepsBallsOnTheNewOutline) {
     Rigidbody2D* body = ball({0.f, 1.f});
     step(60);
     // Carve a notch under the ball: it drops onto the notch's floor.
-    slab->setPath(0, std::vector<glm::vec2>{{-10.f, -1.f}, {10.f, -1.f}, {10.f, 0.f}, {1.f, 0.f}, {1.f, -0.5f},
-                                            {-1.f, -0.5f}, {-1.f, 0.f}, {-10.f, 0.f}});
+    slab->setPath(0, std::vector<glm::vec2>{{-10.f, -1.f},
+                                            {10.f, -1.f},
+                                            {10.f, 0.f},
+                                            {1.f, 0.f},
+                                            {1.f, -0.5f},
+                                            {-1.f, -0.5f},
+                                            {-1.f, 0.f},
+                                            {-10.f, 0.f}});
     step(90);
     EXPECT_NEAR(body->position().y, 0.0f, 0.05f);
 }

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "UiTestScene.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "UiTestScene.h"
 
 using namespace engine;
 using Condition = AnimatorController::Condition;
@@ -19,12 +19,13 @@ namespace {
 // A panel that idles (a looping pulse), opens on a trigger (slides in over 0.5 s, then goes back to idle at
 // its end), and hides from any state when "visible" goes false.
 class AnimatorTest : public ui_test::UiTestScene {
-protected:
+  protected:
     AnimatorTest() {
         auto idle = std::make_shared<AnimationClip>("Idle", true);
         idle->addCurve("", AnimatedProperty::LocalScale, AnimationCurve::linear(0.f, 1.f, 1.f, 1.2f));
         auto open = std::make_shared<AnimationClip>("Open");
-        open->addCurve("", AnimatedProperty::AnchoredPositionX, AnimationCurve::linear(0.f, -400.f, 0.5f, 0.f));
+        open->addCurve("", AnimatedProperty::AnchoredPositionX,
+                       AnimationCurve::linear(0.f, -400.f, 0.5f, 0.f));
         open->addCurve("Icon", AnimatedProperty::ColorA, AnimationCurve::linear(0.f, 0.f, 0.5f, 1.f));
         open->addEvent(0.25f, "halfway");
         auto hidden = std::make_shared<AnimationClip>("Hidden");
@@ -40,7 +41,8 @@ protected:
         controller->addTransition("Idle", "Open", {{Condition::Mode::If, "open"}});
         controller->addTransition("Open", "Idle", {}, true, 1.f);
         controller->addTransition("", "Hidden", {{Condition::Mode::IfNot, "visible"}});
-        controller->addTransition("Hidden", "Idle", {{Condition::Mode::If, "visible"}, {Condition::Mode::Greater, "mood", 0.5f}});
+        controller->addTransition(
+            "Hidden", "Idle", {{Condition::Mode::If, "visible"}, {Condition::Mode::Greater, "mood", 0.5f}});
 
         canvas = pixelCanvas();
         panel = UiBuilder::rect("Panel", &canvas->object(), {0, 0}, {300, 300});

@@ -14,9 +14,11 @@ bool covers(const UiMesh& mesh, glm::vec2 p) {
         const glm::vec2 a = mesh.vertices[static_cast<std::size_t>(mesh.indices[i])].position;
         const glm::vec2 b = mesh.vertices[static_cast<std::size_t>(mesh.indices[i + 1])].position;
         const glm::vec2 c = mesh.vertices[static_cast<std::size_t>(mesh.indices[i + 2])].position;
-        const auto side = [&](glm::vec2 u, glm::vec2 v) { return (v.x - u.x) * (p.y - u.y) - (v.y - u.y) * (p.x - u.x); };
+        const auto side = [&](glm::vec2 u, glm::vec2 v) {
+            return (v.x - u.x) * (p.y - u.y) - (v.y - u.y) * (p.x - u.x);
+        };
         const float d1 = side(a, b), d2 = side(b, c), d3 = side(c, a);
-        const bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+        const bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
         if (!(neg && pos)) return true;
     }
     return false;
@@ -93,7 +95,8 @@ TEST(ImageGeometry, LinearFillsCutTheRectangleAndItsTextureFromTheOrigin) {
 TEST(ImageGeometry, RoundedRectanglesKeepTheirCornersOutAndFillLikeTheRest) {
     UiMesh mesh;
     ImageGeometry::rounded(mesh, kRect, 20.f, Color::white(), kRect);
-    EXPECT_NEAR(ImageGeometry::area(mesh), kRect.width * kRect.height, 1e-2f);  // the disc texture cuts corners
+    EXPECT_NEAR(ImageGeometry::area(mesh), kRect.width * kRect.height,
+                1e-2f);  // the disc texture cuts corners
     const Vertex2D* corner = nullptr;
     for (const Vertex2D& v : mesh.vertices)
         if (v.position == glm::vec2(kRect.x, kRect.y)) corner = &v;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/PointerInputModule.h"
 #include "engine/ui/Toggle.h"
-#include "UiTestScene.h"
 
 using namespace engine;
 
@@ -18,7 +18,7 @@ namespace {
 
 // Two buttons side by side on a pixel canvas, pressed through scripted touches and the frame loop.
 class PointerEventsTest : public ui_test::UiTestScene {
-protected:
+  protected:
     PointerEventsTest() {
         UiBuilder::eventSystem(engine);
         canvas = pixelCanvas();
@@ -168,7 +168,7 @@ class Recorder : public Cloneable<Recorder>,
                  public IBeginDragHandler,
                  public IDragHandler,
                  public IEndDragHandler {
-public:
+  public:
     std::vector<std::string>* log = nullptr;
     void OnPointerEnter(PointerEventData&) override { log->push_back(name() + " enter"); }
     void OnPointerExit(PointerEventData&) override { log->push_back(name() + " exit"); }
@@ -176,10 +176,12 @@ public:
     void OnPointerUp(PointerEventData&) override { log->push_back(name() + " up"); }
     void OnPointerClick(PointerEventData&) override { log->push_back(name() + " click"); }
     void OnBeginDrag(PointerEventData&) override { log->push_back(name() + " begin"); }
-    void OnDrag(PointerEventData& e) override { log->push_back(name() + " drag " + std::to_string(int(e.delta.x))); }
+    void OnDrag(PointerEventData& e) override {
+        log->push_back(name() + " drag " + std::to_string(int(e.delta.x)));
+    }
     void OnEndDrag(PointerEventData&) override { log->push_back(name() + " end"); }
 
-private:
+  private:
     std::string name() const { return object().name(); }
 };
 

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "UiTestScene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
-#include "UiTestScene.h"
 
 using namespace engine;
 
@@ -14,7 +14,7 @@ namespace {
 
 // Two overlapping images: "Back" covers the centre, "Front" (drawn later) covers part of it.
 class RaycastTest : public ui_test::UiTestScene {
-protected:
+  protected:
     RaycastTest() {
         system = UiBuilder::eventSystem(engine);
         canvas = pixelCanvas();

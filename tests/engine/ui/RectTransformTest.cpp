@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "UiTestScene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenArea.h"
 #include "engine/ui/UiBuilder.h"
-#include "UiTestScene.h"
 
 using namespace engine;
 
@@ -21,18 +21,60 @@ struct Placement {
 };
 
 const Placement kPlacements[] = {
-    {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {0, 0},
-     [](float W, float H) { return Rect{W / 2 - 100, H / 2 - 50, 200, 100}; }},
-    {"top right corner", {1, 1}, {1, 1}, {1, 1}, {120, 80}, {-10, -20},
-     [](float W, float H) { return Rect{W - 130, H - 100, 120, 80}; }},
-    {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, -60}, {0, 10},
-     [](float W, float H) { return Rect{20, 40, W - 40, H - 60}; }},
-    {"bottom band", {0, 0}, {1, 0}, {0.5f, 0}, {0, 150}, {0, 25},
-     [](float W, float) { return Rect{0, 25, W, 150}; }},
-    {"pivot at lower left", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 50}, {10, 10},
-     [](float W, float H) { return Rect{W / 2 + 10, H / 2 + 10, 50, 50}; }},
-    {"left column, a third of the height", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {80, 0}, {30, 0},
-     [](float, float H) { return Rect{30, H / 2, 80, 0}; }},
+    {"centred",
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {200, 100},
+     {0, 0},
+     [](float W, float H) {
+         return Rect{W / 2 - 100, H / 2 - 50, 200, 100};
+     }},
+    {"top right corner",
+     {1, 1},
+     {1, 1},
+     {1, 1},
+     {120, 80},
+     {-10, -20},
+     [](float W, float H) {
+         return Rect{W - 130, H - 100, 120, 80};
+     }},
+    {"stretched with margins",
+     {0, 0},
+     {1, 1},
+     {0.5f, 0.5f},
+     {-40, -60},
+     {0, 10},
+     [](float W, float H) {
+         return Rect{20, 40, W - 40, H - 60};
+     }},
+    {"bottom band",
+     {0, 0},
+     {1, 0},
+     {0.5f, 0},
+     {0, 150},
+     {0, 25},
+     [](float W, float) {
+         return Rect{0, 25, W, 150};
+     }},
+    {"pivot at lower left",
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0, 0},
+     {50, 50},
+     {10, 10},
+     [](float W, float H) {
+         return Rect{W / 2 + 10, H / 2 + 10, 50, 50};
+     }},
+    {"left column, a third of the height",
+     {0, 0.5f},
+     {0, 0.5f},
+     {0, 0.5f},
+     {80, 0},
+     {30, 0},
+     [](float, float H) {
+         return Rect{30, H / 2, 80, 0};
+     }},
 };
 
 class RectLayout : public ui_test::UiTestScene,
@@ -43,9 +85,9 @@ class RectLayout : public ui_test::UiTestScene,
     const bool ok = std::abs(c[0].x - r.x) < tol && std::abs(c[0].y - r.y) < tol &&
                     std::abs(c[2].x - r.xMax()) < tol && std::abs(c[2].y - r.yMax()) < tol;
     if (ok) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "corners (" << c[0].x << ", " << c[0].y << ")-(" << c[2].x << ", "
-                                         << c[2].y << ") expected (" << r.x << ", " << r.y << ")-(" << r.xMax()
-                                         << ", " << r.yMax() << ")";
+    return ::testing::AssertionFailure()
+           << "corners (" << c[0].x << ", " << c[0].y << ")-(" << c[2].x << ", " << c[2].y << ") expected ("
+           << r.x << ", " << r.y << ")-(" << r.xMax() << ", " << r.yMax() << ")";
 }
 
 }  // namespace
@@ -60,7 +102,8 @@ TEST_P(RectLayout, WorldCornersFollowAnchorsPivotAndSizeDelta) {
     rt->setSizeDelta(p.sizeDelta);
     rt->setAnchoredPosition(p.anchoredPosition);
     frame();
-    EXPECT_TRUE(sameRect(rt->worldCorners(), p.expected(static_cast<float>(size.x), static_cast<float>(size.y))))
+    EXPECT_TRUE(
+        sameRect(rt->worldCorners(), p.expected(static_cast<float>(size.x), static_cast<float>(size.y))))
         << p.name;
     EXPECT_EQ(rt->anchoredPosition(), p.anchoredPosition) << p.name;
 }
@@ -156,9 +199,11 @@ INSTANTIATE_TEST_SUITE_P(
     GameReference, ScalerFactor,
     ::testing::Values(
         // Match 0.75: width^0.25 x height^0.75, in ratios to 946 x 2048.
-        ScalerCase{{540, 960}, CanvasScaler::ScreenMatchMode::MatchWidthOrHeight,
+        ScalerCase{{540, 960},
+                   CanvasScaler::ScreenMatchMode::MatchWidthOrHeight,
                    std::pow(540.f / 946.f, 0.25f) * std::pow(960.f / 2048.f, 0.75f)},
-        ScalerCase{{1080, 2340}, CanvasScaler::ScreenMatchMode::MatchWidthOrHeight,
+        ScalerCase{{1080, 2340},
+                   CanvasScaler::ScreenMatchMode::MatchWidthOrHeight,
                    std::pow(1080.f / 946.f, 0.25f) * std::pow(2340.f / 2048.f, 0.75f)},
         ScalerCase{{946, 2048}, CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 1.f},
         // Expand keeps the whole reference on screen (the smaller ratio); shrink fills it (the larger).

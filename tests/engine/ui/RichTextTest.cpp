@@ -30,7 +30,8 @@ std::string describe(const std::vector<RichTextRun>& runs) {
         if (r.size != 40.f) out += "@" + std::to_string(static_cast<int>(r.size));
         const auto byte = [](float v) { return std::to_string(std::lround(v * 255.f)); };
         if (r.hasColor)
-            out += "#" + byte(r.color.r) + "," + byte(r.color.g) + "," + byte(r.color.b) + "," + byte(r.color.a);
+            out +=
+                "#" + byte(r.color.r) + "," + byte(r.color.g) + "," + byte(r.color.b) + "," + byte(r.color.a);
         if (r.verticalOffset != 0.f) out += "^" + std::to_string(static_cast<int>(r.verticalOffset));
         if (r.align >= 0) out += "<" + std::to_string(r.align);
     }
@@ -71,10 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"one\ntwo<br>three", "[one] | [two] | [three]"},
         // Known tags with nothing to draw here are consumed; unknown ones stay visible as written.
         ParseCase{"<s>gone</s> <u>under</u> <mark=#FFFF0080>hi</mark>", "[gone under hi]"},
-        ParseCase{"<foo>bar</foo>", "[<foo>bar</foo>]"},
-        ParseCase{"a < b and c > d", "[a < b and c > d]"},
-        ParseCase{"<color=#XYZ>bad</color>", "[<color=#XYZ>bad]"},
-        ParseCase{"open <b", "[open <b]"},
+        ParseCase{"<foo>bar</foo>", "[<foo>bar</foo>]"}, ParseCase{"a < b and c > d", "[a < b and c > d]"},
+        ParseCase{"<color=#XYZ>bad</color>", "[<color=#XYZ>bad]"}, ParseCase{"open <b", "[open <b]"},
         ParseCase{"<noparse><b>raw</b></noparse>", "[<b>raw</b>]"}));
 
 TEST(RichTextParser, PlainModeKeepsTagsAsText) {
@@ -145,7 +144,7 @@ TEST(TextLayout, LongWordsOverflowAndBreaksStartNewLines) {
     TextLayoutResult r;
     TextLayout::layout(runs, monospace(), s, r);
     EXPECT_EQ(lineTexts(r), (std::vector<std::string>{"a", "extraordinarily", "b", "c"}));
-    EXPECT_EQ(r.lineCount, 5);  // the empty line counts
+    EXPECT_EQ(r.lineCount, 5);        // the empty line counts
     EXPECT_EQ(r.characterCount, 20);  // line breaks are not characters
 }
 
@@ -157,7 +156,9 @@ TEST(TextLayout, MixedSizesShareABaselineAndSpritesCountAsOneCharacter) {
     TextLayoutResult r;
     TextLayout::layout(runs, monospace(), s, r);
     ASSERT_EQ(r.pieces.size(), 3u);
-    const auto bottomOfAscent = [](const TextPiece& p) { return p.position.y + p.size.y * TextLayout::ASCENT_RATIO; };
+    const auto bottomOfAscent = [](const TextPiece& p) {
+        return p.position.y + p.size.y * TextLayout::ASCENT_RATIO;
+    };
     EXPECT_NEAR(bottomOfAscent(r.pieces[0]), bottomOfAscent(r.pieces[1]), 1e-3f);
     EXPECT_FLOAT_EQ(r.pieces[1].position.x, 20.f);
     EXPECT_TRUE(r.pieces[2].sprite);

@@ -94,10 +94,11 @@ struct UiDemoScreen {
         s.sprite->setPreserveAspect(true);
         s.sprite->rectTransform()->setAnchoredPosition({-220.f, 60.f});
 
-        s.paragraph = UiBuilder::text("Paragraph", root,
-                                      "Merge two blobs of the <color=#5EC8FFFF>same family</color> to carve the "
-                                      "enemy. <i>Three wins fill a capsule.</i>",
-                                      44.f, Color(0.85f, 0.87f, 0.95f, 1.f), TextAnchor::UpperLeft);
+        s.paragraph =
+            UiBuilder::text("Paragraph", root,
+                            "Merge two blobs of the <color=#5EC8FFFF>same family</color> to carve the "
+                            "enemy. <i>Three wins fill a capsule.</i>",
+                            44.f, Color(0.85f, 0.87f, 0.95f, 1.f), TextAnchor::UpperLeft);
         s.paragraph->rectTransform()->setSizeDelta({420.f, 300.f});
         s.paragraph->rectTransform()->setAnchoredPosition({190.f, 40.f});
 

@@ -15,18 +15,20 @@ using namespace engine;
 namespace {
 
 ::testing::AssertionResult near(const Color& actual, const Color& expected, float tolerance = 0.03f) {
-    const bool ok = std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
+    const bool ok = std::abs(actual.r - expected.r) <= tolerance &&
+                    std::abs(actual.g - expected.g) <= tolerance &&
                     std::abs(actual.b - expected.b) <= tolerance;
     if (ok) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got (" << actual.r << ", " << actual.g << ", " << actual.b
-                                         << ") expected (" << expected.r << ", " << expected.g << ", "
-                                         << expected.b << ")";
+    return ::testing::AssertionFailure()
+           << "got (" << actual.r << ", " << actual.g << ", " << actual.b << ") expected (" << expected.r
+           << ", " << expected.g << ", " << expected.b << ")";
 }
 
 // The demo screen drawn headless at a phone size, saved next to the test binary for a look.
 class UiScreenshot : public ::testing::TestWithParam<glm::ivec2> {
-protected:
-    UiScreenshot() : resources(Resources::sourceAssetsDir()), services(engine, options(GetParam(), &resources)) {
+  protected:
+    UiScreenshot()
+        : resources(Resources::sourceAssetsDir()), services(engine, options(GetParam(), &resources)) {
         engine.scenes().registerScene("Demo", [](Scene&) {});
         engine.scenes().loadScene("Demo");
     }
@@ -53,8 +55,8 @@ protected:
         int count = 0;
         for (int y = static_cast<int>(c[0].y); y < static_cast<int>(c[2].y); y += 2)
             for (int x = static_cast<int>(c[0].x); x < static_cast<int>(c[2].x); x += 2)
-                if (!near(services.device().readPixel(x, GetParam().y - 1 - y), ui_test::UiDemoScreen::kBackground,
-                          0.08f))
+                if (!near(services.device().readPixel(x, GetParam().y - 1 - y),
+                          ui_test::UiDemoScreen::kBackground, 0.08f))
                     ++count;
         return count;
     }
@@ -71,15 +73,17 @@ TEST_P(UiScreenshot, TheTestScreenHoldsItsLayoutAtPhoneSizes) {
     const ui_test::UiDemoScreen s = ui_test::UiDemoScreen::build();
     engine.frame(1.f / 60.f);
     services.render();
-    const std::string name = "ui_demo_" + std::to_string(GetParam().x) + "x" + std::to_string(GetParam().y) + ".png";
+    const std::string name =
+        "ui_demo_" + std::to_string(GetParam().x) + "x" + std::to_string(GetParam().y) + ".png";
     const std::filesystem::path file = std::filesystem::path(BLOBSIEGE_EXE).parent_path() / name;
     EXPECT_TRUE(services.screenshot(file.string()));
 
     using D = ui_test::UiDemoScreen;
     // Everything sits inside the screen.
-    for (const Graphic* g : {static_cast<const Graphic*>(s.title), static_cast<const Graphic*>(s.plain),
-                             static_cast<const Graphic*>(s.radial), static_cast<const Graphic*>(s.track),
-                             static_cast<const Graphic*>(s.vertical), static_cast<const Graphic*>(s.paragraph)}) {
+    for (const Graphic* g :
+         {static_cast<const Graphic*>(s.title), static_cast<const Graphic*>(s.plain),
+          static_cast<const Graphic*>(s.radial), static_cast<const Graphic*>(s.track),
+          static_cast<const Graphic*>(s.vertical), static_cast<const Graphic*>(s.paragraph)}) {
         const auto c = g->rectTransform()->worldCorners();
         EXPECT_GE(c[0].x, 0.f) << g->object().name();
         EXPECT_LE(c[2].x, static_cast<float>(GetParam().x)) << g->object().name();
@@ -106,7 +110,8 @@ TEST_P(UiScreenshot, TheTestScreenHoldsItsLayoutAtPhoneSizes) {
     EXPECT_GT(s.paragraph->layoutResult().lineCount, 2);  // wrapped
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneSizes, UiScreenshot, ::testing::Values(glm::ivec2(540, 960), glm::ivec2(1080, 2340)),
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, UiScreenshot,
+                         ::testing::Values(glm::ivec2(540, 960), glm::ivec2(1080, 2340)),
                          [](const auto& info) {
                              return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });

@@ -15,7 +15,7 @@ namespace ui_test {
 // An engine with a loaded scene, a screen of the given size and a touch input provided as the platform's,
 // driven frame by frame as the application does: touches injected, the touch list built, then the frame.
 class UiTestScene : public ::testing::Test {
-protected:
+  protected:
     UiTestScene() {
         engine.services().provide<engine::TouchInput>(&touch);
         engine.scenes().registerScene("UiTest", [](engine::Scene&) {});

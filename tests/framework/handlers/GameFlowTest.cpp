@@ -56,10 +56,10 @@ TEST(HandlerSequenceProviderTest, BothSequencesRunTheirHandlersInOrder) {
     };
     const auto main = HandlerSequenceProvider::MainSequence();
     EXPECT_EQ(main->Name(), "MainSequence");
-    EXPECT_EQ(types(*main), (std::vector<std::string>{typeid(AppStartHandler).name(), typeid(GameLoadHandler).name(),
-                                                      typeid(LevelLoadedHandler).name(),
-                                                      typeid(ReadyToPlayHandler).name(),
-                                                      typeid(StartPlayingHandler).name()}));
+    EXPECT_EQ(types(*main),
+              (std::vector<std::string>{typeid(AppStartHandler).name(), typeid(GameLoadHandler).name(),
+                                        typeid(LevelLoadedHandler).name(), typeid(ReadyToPlayHandler).name(),
+                                        typeid(StartPlayingHandler).name()}));
     EXPECT_FALSE(static_cast<const GameLoadHandler&>(*main->Handlers()[1]).ForceLevelReload());
 
     const auto reload = HandlerSequenceProvider::GetReloadLevelSequence();
@@ -133,10 +133,10 @@ class GameFlowTest : public ::testing::Test {
         for (float t = 0; t < seconds; t += kDt) _engine.frame(kDt);
     }
     void Touch() {
-        TouchInputHandler::TOUCH_MANAGER().UpdateTouch({engine::Touch{0, {10.f, 10.f}, {}, engine::TouchPhase::Began}},
-                                                       kDt, {});
-        TouchInputHandler::TOUCH_MANAGER().UpdateTouch({engine::Touch{0, {10.f, 10.f}, {}, engine::TouchPhase::Ended}},
-                                                       kDt, {});
+        TouchInputHandler::TOUCH_MANAGER().UpdateTouch(
+            {engine::Touch{0, {10.f, 10.f}, {}, engine::TouchPhase::Began}}, kDt, {});
+        TouchInputHandler::TOUCH_MANAGER().UpdateTouch(
+            {engine::Touch{0, {10.f, 10.f}, {}, engine::TouchPhase::Ended}}, kDt, {});
     }
     std::vector<std::string> FlowLines(const engine::LogCapture& log) const {
         static const std::vector<std::string> steps = {"App start",     "Game Load",     "Level Loaded",
@@ -170,7 +170,8 @@ TEST_F(GameFlowTest, AFreshInstallLoadsTheGameAndLevelZeroAndTheFirstTouchEndsTh
     RunSeconds(1.f);
 
     // Loaded: the game scene and the level, loading screen gone, waiting for the first touch.
-    EXPECT_EQ(FlowLines(log), (std::vector<std::string>{"App start", "Game Load", "Level Loaded", "Ready to play"}));
+    EXPECT_EQ(FlowLines(log),
+              (std::vector<std::string>{"App start", "Game Load", "Level Loaded", "Ready to play"}));
     EXPECT_FALSE(_loadingScreen->IsShown());
     EXPECT_EQ(_bar->fillAmount(), 1.f) << "the bar ended full";
     ASSERT_EQ(_loader->GetAllLoadedLevelData().size(), 2u);
@@ -199,7 +200,8 @@ TEST_F(GameFlowTest, ReloadUnloadsAndReloadsTheGameSceneAndTheLevel) {
     HandlerSequenceProvider::GetReloadLevelSequence()->Start();
     EXPECT_TRUE(_loadingScreen->IsShown());
     RunSeconds(1.f);
-    EXPECT_EQ(FlowLines(log), (std::vector<std::string>{"Unload levels", "Game Load", "Level Loaded", "Ready to play"}));
+    EXPECT_EQ(FlowLines(log),
+              (std::vector<std::string>{"Unload levels", "Game Load", "Level Loaded", "Ready to play"}));
     EXPECT_TRUE(firstLevel->IsDestroyed()) << "the next level replaces the previous one";
     EXPECT_EQ(_loader->GetAllLoadedLevelData().size(), 2u);
     EXPECT_FALSE(firstScene) << "the game scene was unloaded";

@@ -27,7 +27,8 @@ TEST(ContentValidator, ChecksTheSettingsAndChannelsToo) {
     EXPECT_FALSE(result.database);
     ASSERT_EQ(result.errors.size(), 3u) << ::testing::PrintToString(result.errors);
     EXPECT_EQ(result.errors[0], "assets/data/AudioSettings.json: PoolCount: expected integer, found string");
-    EXPECT_EQ(result.errors[1].rfind("assets/data/BrannicFrameworkSettings.json: ", 0), 0u) << result.errors[1];
+    EXPECT_EQ(result.errors[1].rfind("assets/data/BrannicFrameworkSettings.json: ", 0), 0u)
+        << result.errors[1];
     EXPECT_EQ(result.errors[2],
               "assets/data/audio/Win.json: Channel: no channel \"LOUDMUSIC\" in "
               "data/AudioManager/AudioLibrary.json");

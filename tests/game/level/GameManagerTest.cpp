@@ -26,7 +26,8 @@ class GameManagerTest : public ::testing::Test {
         EnemyController* enemy = scene.Enemy();
         ASSERT_TRUE(enemy);
         for (int i = 0; i < 8 && enemy->LastProgress() > 0.f; ++i)
-            enemy->Hit(BlobFamily::Bomb, 3, enemy->GravityCenter() + glm::vec2(0.6f * static_cast<float>(i % 3) - 0.6f, 0.f));
+            enemy->Hit(BlobFamily::Bomb, 3,
+                       enemy->GravityCenter() + glm::vec2(0.6f * static_cast<float>(i % 3) - 0.6f, 0.f));
         ASSERT_LE(enemy->LastProgress(), 0.f);
     }
     // What the thrower tells the rules at every throw.

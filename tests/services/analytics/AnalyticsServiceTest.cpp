@@ -77,7 +77,8 @@ TEST_F(AnalyticsServiceTest, FrameRateSummaryEveryTenSecondsOverAtMostFiveHundre
     EXPECT_EQ(Sent("fps_performance").size(), 1u) << "the first summary comes ten seconds after the start";
     _engine.run(2, 0.1f);
     ASSERT_EQ(Sent("fps_performance").size(), 2u);
-    EXPECT_EQ(Field<std::string>(Sent("fps_performance")[1], "average"), "40") << "integer division of 20499 / 500";
+    EXPECT_EQ(Field<std::string>(Sent("fps_performance")[1], "average"), "40")
+        << "integer division of 20499 / 500";
 
     AnalyticsService::StopRegisterFps();
     _engine.run(110, 0.1f);
@@ -93,7 +94,8 @@ TEST_F(AnalyticsServiceTest, CustomEventsAreLoggedFieldByFieldAndRecordedTyped) 
 
     const auto lines = Sent("probe");
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("\"value\":0"), std::string::npos) << "the value is always sent as 0: " << lines[0];
+    EXPECT_NE(lines[0].find("\"value\":0"), std::string::npos)
+        << "the value is always sent as 0: " << lines[0];
     EXPECT_NE(lines[0].find("\"count\":3,"), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find("\"name\":\"melties\""), std::string::npos) << lines[0];
     EXPECT_EQ(lines[0].rfind("{\"ts\":\"", 0), 0u) << "every line starts with its timestamp";

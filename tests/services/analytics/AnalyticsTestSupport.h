@@ -64,11 +64,13 @@ class AnalyticsFixture : public ::testing::Test {
         engine::JsonReader reader("line");
         T value{};
         if (!reader.parse(line)) return value;
-        reader.root().readObject("fields", [&](engine::JsonObjectReader& fields) { fields.read(key, value); });
+        reader.root().readObject("fields",
+                                 [&](engine::JsonObjectReader& fields) { fields.read(key, value); });
         return value;
     }
     // The field keys of a line, in the order they appear.
-    static std::vector<std::string> KeysInOrder(const std::string& line, const std::vector<std::string>& keys) {
+    static std::vector<std::string> KeysInOrder(const std::string& line,
+                                                const std::vector<std::string>& keys) {
         std::vector<std::pair<std::size_t, std::string>> found;
         for (const std::string& key : keys) found.emplace_back(line.find("\"" + key + "\":"), key);
         std::sort(found.begin(), found.end());

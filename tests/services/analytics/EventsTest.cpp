@@ -15,9 +15,9 @@ using Step = Events::StepTypes;
 
 class EventsTest : public AnalyticsFixture {};
 
-const std::vector<std::string> kStepKeys = {"step_type",          "step_level_index",  "step_index",
-                                            "step_time_to_finish", "step_items_used",   "step_level_settings",
-                                            "step_level_design",  "step_equipped_items"};
+const std::vector<std::string> kStepKeys = {
+    "step_type",       "step_level_index",    "step_index",        "step_time_to_finish",
+    "step_items_used", "step_level_settings", "step_level_design", "step_equipped_items"};
 
 TEST_F(EventsTest, StepsAreSentOnceEachInOrderWithTheTimeAndBlobsSpentSinceThePreviousStep) {
     const BlobFamily squad[] = {BlobFamily::Fire, BlobFamily::Bomb};
@@ -37,7 +37,9 @@ TEST_F(EventsTest, StepsAreSentOnceEachInOrderWithTheTimeAndBlobsSpentSinceThePr
         const char* type;
         int index, time, items;
     };
-    const Expected expected[] = {{"gameplay_0", 1, 0, 0}, {"gameplay_20", 2, 3, 25}, {"gameplay_40", 3, 0, 0},
+    const Expected expected[] = {{"gameplay_0", 1, 0, 0},
+                                 {"gameplay_20", 2, 3, 25},
+                                 {"gameplay_40", 3, 0, 0},
                                  {"gameplay_60", 4, 0, 0}};
     for (std::size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE(steps[i]);
@@ -104,10 +106,12 @@ TEST_F(EventsTest, UserDataReportsScreenTimesRoundedToEvenAndTheLastUpgradeOfEac
     EXPECT_EQ(Field<int>(line, "bomb_rockies_level"), 3);
     EXPECT_EQ(Field<int>(line, "bomb_cherries_level"), 0) << "not owned";
     EXPECT_EQ(Field<std::string>(line, "bomb_details_opened"), "frosties,frosties");
-    const std::vector<std::string> keys = {
-        "step_level_index",     "time_home",           "time_inventory",        "bomb_melties_level",
-        "bomb_splashies_level", "bomb_greenpeas_level", "bomb_sparkies_level",  "bomb_frosties_level",
-        "bomb_rockies_level",   "bomb_shadies_level",  "bomb_cherries_level",   "bomb_details_opened"};
+    const std::vector<std::string> keys = {"step_level_index",     "time_home",
+                                           "time_inventory",       "bomb_melties_level",
+                                           "bomb_splashies_level", "bomb_greenpeas_level",
+                                           "bomb_sparkies_level",  "bomb_frosties_level",
+                                           "bomb_rockies_level",   "bomb_shadies_level",
+                                           "bomb_cherries_level",  "bomb_details_opened"};
     EXPECT_EQ(KeysInOrder(line, keys), keys);
 
     // Reset by the next home screen.
