@@ -6,10 +6,12 @@
 #include "app/LevelTemplates.h"
 #include "app/ResultScreenTemplates.h"
 #include "app/SmallScreenTemplates.h"
+#include "game/level/GameFlow.h"
 
 namespace app {
 
 void GameAuthoring::Register(engine::Engine& engine) {
+    BrannicFramework::GameFlowHooks::SetCurrent(std::make_shared<Game::GameFlow>());
     GameSceneAuthoring::Register(engine);
     LevelTemplates::Register(engine);
     HudTemplate::Register(engine);

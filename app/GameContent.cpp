@@ -6,12 +6,13 @@
 #include "engine/io/Resources.h"
 #include "game/data/GameDataLoader.h"
 #include "game/data/GameDatabase.h"
+#include "game/sounds/StockSounds.h"
 #include "progression/InventoryCatalog.h"
 
 namespace app {
 
 GameContent::GameContent(engine::Engine& engine, const engine::Resources* resources)
-    : _engine(engine), _sounds(std::make_unique<engine::SoundBank>(engine::SoundBank::createDefault())) {
+    : _engine(engine), _sounds(std::make_unique<engine::SoundBank>(Game::Sounds::StockSounds::Create())) {
     engine.services().provide<engine::SoundBank>(_sounds.get());
     if (!resources) {
         engine::Log::error("[App] no assets folder: the game content cannot be loaded");

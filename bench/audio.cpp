@@ -8,18 +8,20 @@
 #include <memory>
 
 #include "engine/audio/AudioDevice.h"
-#include "engine/audio/EffectRecipes.h"
-#include "engine/audio/ExplosionRecipes.h"
 #include "engine/audio/MixChunkCache.h"
-#include "engine/audio/MusicRecipes.h"
 #include "engine/audio/SoundBank.h"
+#include "game/sounds/EffectRecipes.h"
+#include "game/sounds/ExplosionRecipes.h"
+#include "game/sounds/MusicRecipes.h"
+#include "game/sounds/StockSounds.h"
 
 namespace {
 
 using namespace engine;
+using namespace Game::Sounds;
 
 void StockBank(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(SoundBank::createDefault());
+    for (auto _ : state) benchmark::DoNotOptimize(Game::Sounds::StockSounds::Create());
 }
 BENCHMARK(StockBank)->Unit(benchmark::kMillisecond);
 

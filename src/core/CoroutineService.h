@@ -28,6 +28,9 @@ class CoroutineService : public engine::Component {
     void OnDestroy() override;
 
   private:
+    // The static Start above is the service's own; the component hook keeps its meaning.
+    using engine::Component::Start;
+
     // The instance of the running engine, created when missing; null without an engine.
     static CoroutineService* GetInstance();
 

@@ -15,5 +15,6 @@ enum class BlobFamily {
     Rock = 6,
     Bomb = 7
 };
+inline constexpr int kBlobFamilyCount = 8;
 
 }  // namespace BrannicTools::Core::Save

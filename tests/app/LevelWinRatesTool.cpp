@@ -85,11 +85,11 @@ Outcome PlayOnce(int level, std::uint64_t seed, PlayBot::Goal goal) {
                 watched = enemy;
                 lastSize = enemy->StartEnemySize();
             }
-            const float goal =
+            const float carveGoal =
                 enemy->Data() ? enemy->StartEnemySize() * enemy->Data()->DestroyPercentage() : 0.f;
-            if (enemy->CurrentEnemySize() < lastSize - 1e-4f && goal > 0.f) {
+            if (enemy->CurrentEnemySize() < lastSize - 1e-4f && carveGoal > 0.f) {
                 ++outcome.carves;
-                outcome.carvedShare += (lastSize - enemy->CurrentEnemySize()) / goal;
+                outcome.carvedShare += (lastSize - enemy->CurrentEnemySize()) / carveGoal;
             }
             lastSize = enemy->CurrentEnemySize();
         }

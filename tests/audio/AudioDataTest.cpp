@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/JsonReader.h"
 #include "engine/io/Resources.h"
+#include "game/sounds/StockSounds.h"
 
 using namespace BrannicTools::AudioManager;
 using Modes = AudioEnums::AudioShuffleModes;
@@ -116,7 +117,7 @@ TEST(AudioAssets, AuthoredSettingsLibraryAndSoundsLoad) {
     EXPECT_TRUE(settingsReader.ok()) << settingsReader.errorText();
     EXPECT_EQ(settings.PoolCount, 10);
 
-    const engine::SoundBank bank = engine::SoundBank::createDefault();
+    const engine::SoundBank bank = Game::Sounds::StockSounds::Create();
     std::set<std::string> channels;
     for (const auto& item : library->ChannelItems) channels.insert(item.Id);
     int sounds = 0;

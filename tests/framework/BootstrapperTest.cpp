@@ -77,7 +77,7 @@ class BootstrapperTest : public ::testing::Test {
     }
 
     struct Recorder : FrameworkHandler {
-        explicit Recorder(std::vector<std::string>& journal) : journal(journal) {}
+        explicit Recorder(std::vector<std::string>& journalTo) : journal(journalTo) {}
         void Execute() override { journal.push_back("first handler"); }
         std::vector<std::string>& journal;
     };

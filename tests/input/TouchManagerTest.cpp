@@ -26,9 +26,9 @@ struct Harness {
         manager.OnTouchUpNoDrag.add([this](const FingerTouch&) { log.push_back("upNoDrag"); });
         manager.OnTap.add([this](const FingerTouch&) { log.push_back("tap"); });
         manager.OnTouchUp.add([this](const FingerTouch&) { log.push_back("up"); });
-        manager.onSwipe.add([this](const SwipeInfo& s) {
-            log.push_back("swipe" + std::to_string(static_cast<int>(s.direction)) + "@" +
-                          std::to_string(static_cast<int>(s.angle)));
+        manager.onSwipe.add([this](const SwipeInfo& swipe) {
+            log.push_back("swipe" + std::to_string(static_cast<int>(swipe.direction)) + "@" +
+                          std::to_string(static_cast<int>(swipe.angle)));
         });
     }
     void frame(std::vector<Touch> touches) { manager.UpdateTouch(touches, dt, {}); }

@@ -20,6 +20,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/level/GameFlow.h"
 #include "menus/Body.h"
 #include "menus/MenuManager.h"
 #include "save/PlayerSave.h"
@@ -45,6 +46,7 @@ class HomeScreenRun {
         engine.services().provide(&resources);
         engine.services().provide(&touch);
         engine.services().provide(&haptics);
+        BrannicFramework::GameFlowHooks::SetCurrent(std::make_shared<Game::GameFlow>());
         engine.scenes().registerScene("Home", [](engine::Scene&) {});
         engine.scenes().loadScene("Home");
         engine::Screen& screen = engine.screen();

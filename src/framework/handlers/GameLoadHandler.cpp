@@ -5,12 +5,12 @@
 #include "framework/FrameworkSettings.h"
 #include "framework/SceneLoadingScreen.h"
 #include "framework/SplashScreen.h"
+#include "framework/handlers/GameFlowHooks.h"
 #include "loading/LoaderManager.h"
 #include "loading/SceneData.h"
 #include "loading/SceneSettings.h"
 #include "save/PlayerSave.h"
 #include "save/SaveMaster.h"
-#include "screens/ProgressionMenu.h"
 
 namespace BrannicFramework {
 
@@ -24,7 +24,7 @@ void GameLoadHandler::Execute() {
 
     using BrannicTools::Core::Save::PlayerSave;
     const PlayerSave* save = BrannicTools::Core::Save::SaveMaster::GetSave<PlayerSave>();
-    if (auto* hud = Game::UI::ProgressionMenu::Instance()) hud->SetLevel((save ? save->LevelToLoad : 0) + 1);
+    if (const auto hooks = GameFlowHooks::Current()) hooks->OnGameLoading((save ? save->LevelToLoad : 0) + 1);
 
     if (!_forceLevelReload && !Bootstrapper::PlayerContext().FromStartScene) {
         Continue();

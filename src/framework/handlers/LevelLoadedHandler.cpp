@@ -6,9 +6,7 @@
 #include "framework/FrameworkSettings.h"
 #include "framework/SceneLoadingScreen.h"
 #include "framework/Transitioner.h"
-#include "game/level/GameScene.h"
-#include "game/level/Level.h"
-#include "game/player/PlayerController.h"
+#include "framework/handlers/GameFlowHooks.h"
 #include "loading/LevelSequence.h"
 #include "loading/LoaderManager.h"
 #include "loading/SceneSettings.h"
@@ -30,8 +28,8 @@ void LevelLoadedHandler::Execute() {
         sequence ? sequence->GetLevel(save ? save->LevelToLoad : 0) : nullptr;
 
     LoaderManager* loader = LoaderManager::Instance();
-    engine::Ref<Game::GameScene> gameScene =
-        loader ? dynamic_cast<Game::GameScene*>(loader->ActiveContent()) : nullptr;
+    // The game scene is the content active when loading begins; the level's content becomes active after.
+    engine::Ref<BrannicTools::LoaderManager::Content> gameScene = loader ? loader->ActiveContent() : nullptr;
 
     if (auto* cameras = BrannicTools::CameraManager::CameraManager::Instance()) {
         if (engine::Camera* camera = cameras->Camera()) camera->setOrthographic(false);
@@ -45,9 +43,9 @@ void LevelLoadedHandler::Execute() {
                 loading->UpdateProgress(progress);
         },
         [self, gameScene](const std::shared_ptr<ContentData>& loaded) {
-            auto* level = dynamic_cast<Game::Level*>(loaded ? loaded->Content() : nullptr);
-            if (level) level->Init();
-            if (Game::GameScene* scene = gameScene.get()) scene->Init(level);
+            if (const auto hooks = GameFlowHooks::Current()) {
+                hooks->OnLevelLoaded(gameScene.get(), loaded ? loaded->Content() : nullptr);
+            }
             static_cast<LevelLoadedHandler&>(*self).Finish();
         });
 }

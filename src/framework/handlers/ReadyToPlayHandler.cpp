@@ -4,11 +4,10 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "framework/FrameworkSequence.h"
+#include "framework/handlers/GameFlowHooks.h"
 #include "input/TouchInputHandler.h"
 #include "save/PlayerSave.h"
 #include "save/SaveMaster.h"
-#include "screens/MainMenu.h"
-#include "screens/MenuSettings.h"
 #include "services/analytics/Events.h"
 
 namespace BrannicFramework {
@@ -30,19 +29,12 @@ void ReadyToPlayHandler::Execute() {
         if (engine::Camera* camera = cameras->Camera()) camera->setEnabled(true);
     }
 
-    Game::UI::MenuSettings* settings = Game::UI::MenuSettings::Instance();
-    if (settings) {
-        settings->Show();
-        settings->SetMainMenuVersion();
-    }
     using BrannicTools::Core::Save::PlayerSave;
     const PlayerSave* save = BrannicTools::Core::Save::SaveMaster::GetSave<PlayerSave>();
-    if (!save || save->LevelToLoad < FIRST_LEVEL_WITH_HOME) {
-        if (settings) settings->SetGameplayVersion();
-        return;
-    }
+    const bool fromHome = save && save->LevelToLoad >= FIRST_LEVEL_WITH_HOME;
+    if (const auto hooks = GameFlowHooks::Current()) hooks->OnReadyToPlay(fromHome);
+    if (!fromHome) return;
 
-    if (Game::UI::MainMenu* home = Game::UI::MainMenu::Instance()) home->Show();
     Game::Utils::Events::InitUserData();
     Game::Utils::Events::SendProgressionStepEvent(Game::Utils::Events::StepTypes::menu);
 }

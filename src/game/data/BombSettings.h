@@ -17,7 +17,7 @@ class BombSettings {
     float DampingFactor() const { return _dampingFactor; }
     float CollisionBounce() const { return _collisionBounce; }
     float BombCollisionBounce() const { return _bombCollisionBounce; }
-    float ExpCenterDirectionFactor() const { return _ExpCenterDirectionFactor; }
+    float ExpCenterDirectionFactor() const { return _expCenterDirectionFactor; }
 
   private:
     friend class BombSettingsReader;
@@ -26,7 +26,7 @@ class BombSettings {
     float _dampingFactor = kDefaultDampingFactor;
     float _collisionBounce = kDefaultCollisionBounce;
     float _bombCollisionBounce = kDefaultBombCollisionBounce;
-    float _ExpCenterDirectionFactor = kDefaultExpCenterDirectionFactor;
+    float _expCenterDirectionFactor = kDefaultExpCenterDirectionFactor;
 };
 
 }  // namespace Game

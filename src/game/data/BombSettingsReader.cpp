@@ -11,7 +11,7 @@ void BombSettingsReader::Read(engine::JsonObjectReader& root, BombSettings& sett
     DataFieldReader::ReadNonNegative(root, "_dampingFactor", settings._dampingFactor);
     DataFieldReader::ReadNonNegative(root, "_collisionBounce", settings._collisionBounce);
     DataFieldReader::ReadNonNegative(root, "_bombCollisionBounce", settings._bombCollisionBounce);
-    DataFieldReader::ReadNonNegative(root, "_ExpCenterDirectionFactor", settings._ExpCenterDirectionFactor);
+    DataFieldReader::ReadNonNegative(root, "_ExpCenterDirectionFactor", settings._expCenterDirectionFactor);
 }
 
 }  // namespace Game

@@ -17,6 +17,7 @@
 #include "game/data/ContentErrors.h"
 #include "game/data/GameDataLoader.h"
 #include "game/data/GameDatabase.h"
+#include "game/sounds/StockSounds.h"
 #include "save/SaveMaster.h"
 
 namespace Game {
@@ -82,7 +83,7 @@ ContentValidator::Result ContentValidator::Validate(const engine::Resources& res
 }
 
 int ContentValidator::Run(const engine::Resources& resources) {
-    const engine::SoundBank sounds = engine::SoundBank::createDefault();
+    const engine::SoundBank sounds = Game::Sounds::StockSounds::Create();
     const Result result = Validate(resources, sounds);
     for (const std::string& line : result.errors) engine::Log::error(line);
     if (!result.ok()) {

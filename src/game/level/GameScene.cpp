@@ -67,9 +67,11 @@ void GameScene::Init(Level* levelContent) {
     PlayerSave* save = BrannicTools::Core::Save::SaveMaster::GetSave<PlayerSave>();
     const Squad squad = ReadSquad(*levelContent, save);
 
+    std::vector<Utils::Events::BlobFamily> savedFamilies;
+    for (BlobFamily family : squad.families) savedFamilies.push_back(ToSaved(family));
     Utils::Events::SetLevelSettings(data.PatternsData() ? data.PatternsData()->Name() : std::string(),
                                     data.EnemyData() ? data.EnemyData()->Name() : std::string(),
-                                    squad.families, data.BlobCount());
+                                    savedFamilies, data.BlobCount());
 
     if (engine::Text* mission = _links.missionText.get())
         mission->setText("Mission " + std::to_string((save ? save->LevelToLoad : 0) + 1));

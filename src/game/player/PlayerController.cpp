@@ -43,7 +43,7 @@ void PlaceAt(Blob& blob, glm::vec3 position) {
 
 void PlayerController::SetPoolers(BlobsPooler* blobsPooler, FxPooler* fxPooler) {
     _blobsPooler = blobsPooler;
-    _FxPooler = fxPooler;
+    _fxPooler = fxPooler;
 }
 
 void PlayerController::SetPlayerFeedbacks(PlayerFeedbacks* feedbacks) {
@@ -105,12 +105,12 @@ void PlayerController::Init(std::span<const BlobFamily> families, bool isFtue,
     _blobFamilies.assign(families.begin(), families.end());
     _isFtue = isFtue;
     _targetFtueBlobPosition = targetFtueBlobPosition;
-    if (FxPooler* fx = _FxPooler.get()) {
+    if (FxPooler* fx = _fxPooler.get()) {
         fx->SetFamilies(families);
         fx->FillObjectPools();
     }
     if (BlobsPooler* blobs = _blobsPooler.get()) {
-        blobs->SetFxPooler(_FxPooler.get());
+        blobs->SetFxPooler(_fxPooler.get());
         blobs->SetFamilies(families);
         blobs->FillObjectPools();
     }
@@ -137,10 +137,10 @@ void PlayerController::Init(std::span<const BlobFamily> families, bool isFtue,
         blob->object().setActive(true);
     }
 
-    _blobPhysicsData.DampingFactor = _BombSettings.DampingFactor();
-    _blobPhysicsData.CollisionBounce = isFtue ? 0.f : _BombSettings.CollisionBounce();
-    _blobPhysicsData.BlobCollisionBounce = isFtue ? 0.f : _BombSettings.BombCollisionBounce();
-    _blobPhysicsData.ExplosionCenterDirectionFactor = _BombSettings.ExpCenterDirectionFactor();
+    _blobPhysicsData.DampingFactor = _bombSettings.DampingFactor();
+    _blobPhysicsData.CollisionBounce = isFtue ? 0.f : _bombSettings.CollisionBounce();
+    _blobPhysicsData.BlobCollisionBounce = isFtue ? 0.f : _bombSettings.BombCollisionBounce();
+    _blobPhysicsData.ExplosionCenterDirectionFactor = _bombSettings.ExpCenterDirectionFactor();
     PrimePooledBlobs();
 
     _nextBlob = GetPooledBlob(RandomSquadFamily(), 1);
@@ -215,7 +215,7 @@ void PlayerController::PredictFromCurrentBlob() {
     if (!prediction || !blob) return;
     // A throw is an impulse: the path is this blob's only with this blob's mass.
     if (blob->BlobData()) prediction->UpdateDummyBlobMass(blob->BlobData()->Mass());
-    prediction->Predict(blob->transform().position(), _BombSettings.ThrowForce(), _blobPhysicsData);
+    prediction->Predict(blob->transform().position(), _bombSettings.ThrowForce(), _blobPhysicsData);
 }
 
 bool PlayerController::InFtueWindow(float x) const {
@@ -251,8 +251,8 @@ void PlayerController::OnTouchUp(const FingerTouch& finger) {
         MoveCurrentBlobTo(_targetFtueBlobPosition.x);
         // The guided throw keeps its zero bounces; the throws after it bounce as authored.
         blob->Init(_blobPhysicsData);
-        _blobPhysicsData.CollisionBounce = _BombSettings.CollisionBounce();
-        _blobPhysicsData.BlobCollisionBounce = _BombSettings.BombCollisionBounce();
+        _blobPhysicsData.CollisionBounce = _bombSettings.CollisionBounce();
+        _blobPhysicsData.BlobCollisionBounce = _bombSettings.BombCollisionBounce();
         _isFtue = false;
         if (ThrowTutorial* tutorial = Tutorial(engine())) tutorial->HideAim();
         CoroutineService::Delay(kTutoMergeDelay, [] {
@@ -262,7 +262,7 @@ void PlayerController::OnTouchUp(const FingerTouch& finger) {
     } else {
         blob->Init(_blobPhysicsData);
     }
-    blob->Throw(_BombSettings.ThrowForce());
+    blob->Throw(_bombSettings.ThrowForce());
     OnBlobThrown.invoke();
     _currentBlob.reset();
     CoroutineService::Delay(kSpawnDelay, [self = engine::Ref<PlayerController>(this)] {

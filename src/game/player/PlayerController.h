@@ -50,14 +50,14 @@ class PlayerController : public engine::Cloneable<PlayerController> {
     PlayerController() = default;
     // A copy keeps its settings, not its blobs.
     PlayerController(const PlayerController& other)
-        : Cloneable(other), _BombSettings(other._BombSettings), _blobFamilies(other._blobFamilies) {}
+        : Cloneable(other), _bombSettings(other._bombSettings), _blobFamilies(other._blobFamilies) {}
 
     // Raised at every throw.
     engine::Event<> OnBlobThrown;
 
     void SetPoolers(BlobsPooler* blobsPooler, FxPooler* fxPooler);
-    void SetBombSettings(const Game::BombSettings& settings) { _BombSettings = settings; }
-    const Game::BombSettings& BombSettings() const { return _BombSettings; }
+    void SetBombSettings(const Game::BombSettings& settings) { _bombSettings = settings; }
+    const Game::BombSettings& BombSettings() const { return _bombSettings; }
     void SetPlayerFeedbacks(PlayerFeedbacks* feedbacks);
 
     // Sets up a level's throwing: the squad's pools, its upgrades, and, when `spawn`, a fresh current and
@@ -120,8 +120,8 @@ class PlayerController : public engine::Cloneable<PlayerController> {
     void PrimePooledBlobs();
 
     engine::Ref<BlobsPooler> _blobsPooler;
-    engine::Ref<FxPooler> _FxPooler;
-    Game::BombSettings _BombSettings;
+    engine::Ref<FxPooler> _fxPooler;
+    Game::BombSettings _bombSettings;
     engine::Ref<PlayerFeedbacks> _playerFeedbacks;
     engine::Ref<Blob> _currentBlob;
     engine::Ref<Blob> _nextBlob;

@@ -174,6 +174,7 @@ void Events::AddBombDetailsOpened(BlobFamily family) {
 void Events::SendUserDataEvent() {
     // Screen time stops counting while a level is played.
     _currentMenu = MenuType::None;
+    constexpr int kBlobFamilyCount = BrannicTools::Core::Save::kBlobFamilyCount;
     int upgrades[kBlobFamilyCount] = {};
     if (const PlayerSave* save = SaveMaster::GetSave<PlayerSave>()) {
         for (const auto& family : save->InventoryFamilies) {

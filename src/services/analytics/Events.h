@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/data/BlobFamily.h"
+#include "save/BlobFamily.h"
 
 namespace Game::Utils {
 
@@ -14,6 +14,10 @@ namespace Game::Utils {
 // flow, the game manager, the enemy and the screens; decides nothing about play. State is static.
 class Events {
   public:
+    // The families as the saves number them (the game's own enumeration has the same values), so that the
+    // analytics build without the gameplay code.
+    using BlobFamily = BrannicTools::Core::Save::BlobFamily;
+
     // Sent by name ("gameplay_20"); the values count steps across levels, so they never change.
     enum class StepTypes {
         menu = 0,

@@ -11,8 +11,8 @@ namespace {
 
 // Records every hook into a shared journal, tagged with its name.
 struct Recorder : Component {
-    Recorder(std::vector<std::string>* journal, std::string tag, int order = 0)
-        : journal(journal), tag(std::move(tag)), order(order) {}
+    Recorder(std::vector<std::string>* journalTo, std::string tagged, int orderOf = 0)
+        : journal(journalTo), tag(std::move(tagged)), order(orderOf) {}
     std::vector<std::string>* journal;
     std::string tag;
     int order;

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         SanitizeCase{"TooFewPoints", {{0, 0}, {1, 0}}, 0},
         SanitizeCase{"AllWithinSlop", {{0, 0}, {0.001f, 0}, {0.001f, 0.001f}, {0, 0.002f}}, 0},
         SanitizeCase{"AllOnALine", {{0, 0}, {1, 1}, {2, 2}, {3, 3}}, 0}, SanitizeCase{"Empty", {}, 0}),
-    [](const ::testing::TestParamInfo<SanitizeCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SanitizeCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST(ChainPathSanitizerTest, NoisyOutlinesAlwaysComeOutValid) {
     // Dense, jittery outlines at scales where many points fall within the slop.

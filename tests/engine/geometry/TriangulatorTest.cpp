@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {Circle(0, 0, 10000, 200), Circle(-4000, 0, 2000, 50), Circle(4000, 0, 2000, 50)},
                    PolygonClipper::signedArea(Circle(0, 0, 10000, 200)) -
                        2 * PolygonClipper::signedArea(Circle(0, 0, 2000, 50))}),
-    [](const ::testing::TestParamInfo<RegionCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RegionCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST(TriangulatorTest, SameShapeGivesSameTrianglesWhateverTheRingStartOrder) {
     // A grid-aligned shape has many co-circular points, where ties could be broken either way.

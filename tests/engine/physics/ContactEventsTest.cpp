@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Pairs, Physics2DCollisionMatrix,
                                            MatrixCase{"DefaultOnBlobsIgnored", 8, 0, 8, false},
                                            MatrixCase{"OtherPairIgnored", 8, 8, 9, true},
                                            MatrixCase{"DefaultWithItselfIgnored", 0, 0, 0, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(Physics2DTest, LayerAndMatrixChangesApplyToShapesAlreadyBuilt) {
     ground();

@@ -24,7 +24,7 @@ TEST_P(Physics2DChainGround, BallRestsOnTopWhateverTheWinding) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Winding, Physics2DChainGround, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "CounterClockwise" : "Clockwise"; });
+                         [](const auto& testCase) { return testCase.param ? "CounterClockwise" : "Clockwise"; });
 
 // Untrusted paths: each must build without aborting the process, into the number of loops
 // left once cleaned; where a usable square is left, a ball must still land on it.
@@ -83,7 +83,7 @@ std::vector<DegenerateCase> degenerateCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, Physics2DDegeneratePaths, ::testing::ValuesIn(degenerateCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(Physics2DTest, HoleInsidePolygonHoldsABallFromWithin) {
     // A thick ring: the hole's loop must face inwards for the ball inside to land on it.

@@ -30,7 +30,7 @@ TEST_P(Physics2DTurningParent, MovesTheChildColliderBeforeTheStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Parent, Physics2DTurningParent, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "Kinematic" : "Plain"; });
+                         [](const auto& testCase) { return testCase.param ? "Kinematic" : "Plain"; });
 
 TEST_F(Physics2DTest, KinematicBodyTurnedByItsVelocityCarriesChildTransforms) {
     Object* pivot = engine.createObject("Pivot");

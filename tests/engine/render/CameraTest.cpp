@@ -78,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                            {-1.f, 3.f, -12.f},
                            {15.f, -10.f, 5.f},
                            {0.1f, 0.2f, 0.6f, 0.7f}}),
-    [](const ::testing::TestParamInfo<Pose>& info) {
-        return std::string(info.param.orthographic ? "Ortho" : "Persp") + std::to_string(info.index);
+    [](const ::testing::TestParamInfo<Pose>& testCase) {
+        return std::string(testCase.param.orthographic ? "Ortho" : "Persp") + std::to_string(testCase.index);
     });
 
 TEST_F(CameraFixture, OrthographicShowsSizeUnitsAboveAndBelowWithOriginBottomLeft) {

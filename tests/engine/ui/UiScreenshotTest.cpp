@@ -112,6 +112,6 @@ TEST_P(UiScreenshot, TheTestScreenHoldsItsLayoutAtPhoneSizes) {
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, UiScreenshot,
                          ::testing::Values(glm::ivec2(540, 960), glm::ivec2(1080, 2340)),
-                         [](const auto& info) {
-                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         [](const auto& testCase) {
+                             return std::to_string(testCase.param.x) + "x" + std::to_string(testCase.param.y);
                          });

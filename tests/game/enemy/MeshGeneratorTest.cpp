@@ -127,9 +127,9 @@ TEST_P(MeshGeneratorSliverTest, CrumbsBelowTheThresholdFallAway) {
 INSTANTIATE_TEST_SUITE_P(Widths, MeshGeneratorSliverTest,
                          ::testing::Values(SliverCase{0.015f, false}, SliverCase{0.016f, false},
                                            SliverCase{0.02f, true}, SliverCase{0.1f, true}),
-                         [](const ::testing::TestParamInfo<SliverCase>& info) {
+                         [](const ::testing::TestParamInfo<SliverCase>& testCase) {
                              return "Width" +
-                                    std::to_string(static_cast<int>(info.param.width * 10000.f + 0.5f));
+                                    std::to_string(static_cast<int>(testCase.param.width * 10000.f + 0.5f));
                          });
 
 TEST_F(MeshGeneratorTest, PiercingCutMakesAHole) {

@@ -9,7 +9,7 @@
 namespace BrannicFramework::test {
 namespace {
 
-using Game::BlobFamily;
+using BlobFamily = Game::Utils::Events::BlobFamily;
 using Game::Utils::Events;
 using Step = Events::StepTypes;
 

@@ -1,11 +1,18 @@
-#include "engine/audio/EffectRecipes.h"
+#include "game/sounds/EffectRecipes.h"
 
 #include <array>
 
 #include "engine/audio/RecipeSeed.h"
 #include "engine/audio/Synth.h"
 
-namespace engine {
+namespace Game::Sounds {
+
+using engine::AudioClip;
+using engine::Envelope;
+using engine::recipeSeed;
+using engine::SvfFilter;
+using engine::Synth;
+using engine::SynthRandom;
 
 using Mode = SvfFilter::Mode;
 
@@ -134,4 +141,4 @@ std::shared_ptr<const AudioClip> EffectRecipes::uiPop(const std::string& name) {
     return s.build(name);
 }
 
-}  // namespace engine
+}  // namespace Game::Sounds

@@ -3,18 +3,20 @@
 #include <cmath>
 #include <string>
 
-#include "engine/audio/ExplosionRecipes.h"
-#include "engine/audio/MusicRecipes.h"
 #include "engine/audio/SoundBank.h"
+#include "game/sounds/ExplosionRecipes.h"
+#include "game/sounds/MusicRecipes.h"
+#include "game/sounds/StockSounds.h"
 
 using namespace engine;
+using namespace Game::Sounds;
 
 namespace {
 
 // Rendering the stock bank is the costly part; every case reads the same one.
-class StockSounds : public ::testing::Test {
+class StockSoundsTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { bank_ = new SoundBank(SoundBank::createDefault()); }
+    static void SetUpTestSuite() { bank_ = new SoundBank(Game::Sounds::StockSounds::Create()); }
     static void TearDownTestSuite() {
         delete bank_;
         bank_ = nullptr;
@@ -25,7 +27,7 @@ class StockSounds : public ::testing::Test {
     static SoundBank* bank_;
 };
 
-SoundBank* StockSounds::bank_ = nullptr;
+SoundBank* StockSoundsTest::bank_ = nullptr;
 
 std::string explosionName(std::string_view element, int level) {
     return "explosion_" + std::string(element) + "_" + std::to_string(level);
@@ -33,7 +35,7 @@ std::string explosionName(std::string_view element, int level) {
 
 }  // namespace
 
-TEST_F(StockSounds, HasEverySoundTheGameAsksFor) {
+TEST_F(StockSoundsTest, HasEverySoundTheGameAsksFor) {
     for (const char* name : {"throw", "throw_2", "impact", "impact_2", "impact_3", "enemy_explosion", "win",
                              "fail", "theme", "ui_click", "ui_pop"}) {
         EXPECT_TRUE(bank().contains(name)) << name;
@@ -44,7 +46,7 @@ TEST_F(StockSounds, HasEverySoundTheGameAsksFor) {
     EXPECT_EQ(bank().size(), 11u + 8u * 3u);
 }
 
-TEST_F(StockSounds, EveryClipIsAudibleBoundedAndClickFree) {
+TEST_F(StockSoundsTest, EveryClipIsAudibleBoundedAndClickFree) {
     for (const std::string& name : bank().names()) {
         const auto clip = bank().get(name);
         const auto& s = clip->samples();
@@ -62,7 +64,7 @@ TEST_F(StockSounds, EveryClipIsAudibleBoundedAndClickFree) {
     }
 }
 
-TEST_F(StockSounds, ThemeLoopsSeamlesslyOverWholeBars) {
+TEST_F(StockSoundsTest, ThemeLoopsSeamlesslyOverWholeBars) {
     const auto theme = bank().get("theme");
     EXPECT_NEAR(theme->duration(), MusicRecipes::themeLength(), 1.0 / theme->sampleRate());
     const auto& s = theme->samples();
@@ -73,7 +75,7 @@ TEST_F(StockSounds, ThemeLoopsSeamlesslyOverWholeBars) {
     EXPECT_LE(std::fabs(s.front() - s.back()), largestStep);
 }
 
-TEST_F(StockSounds, HigherLevelExplosionsAreLongerAndLouder) {
+TEST_F(StockSoundsTest, HigherLevelExplosionsAreLongerAndLouder) {
     for (std::string_view element : ExplosionRecipes::kElements) {
         SCOPED_TRACE(std::string(element));
         const auto one = bank().get(explosionName(element, 1));
@@ -83,7 +85,7 @@ TEST_F(StockSounds, HigherLevelExplosionsAreLongerAndLouder) {
     }
 }
 
-TEST_F(StockSounds, ElementsSoundDifferent) {
+TEST_F(StockSoundsTest, ElementsSoundDifferent) {
     // Same level, different elements: the clips must not be near-copies of one another.
     for (std::size_t a = 0; a < ExplosionRecipes::kElements.size(); ++a) {
         for (std::size_t b = a + 1; b < ExplosionRecipes::kElements.size(); ++b) {
@@ -101,13 +103,13 @@ TEST_F(StockSounds, ElementsSoundDifferent) {
     }
 }
 
-TEST_F(StockSounds, RenderingIsDeterministic) {
+TEST_F(StockSoundsTest, RenderingIsDeterministic) {
     const auto again = ExplosionRecipes::element("explosion_water_2", "water", 2);
     EXPECT_EQ(again->samples(), bank().get("explosion_water_2")->samples());
     EXPECT_EQ(MusicRecipes::win("win")->samples(), bank().get("win")->samples());
 }
 
-TEST_F(StockSounds, WritesReadableWavFiles) {
+TEST_F(StockSoundsTest, WritesReadableWavFiles) {
     const std::string path = ::testing::TempDir() + "/stock_click.wav";
     ASSERT_TRUE(bank().writeWav("ui_click", path));
     FILE* f = std::fopen(path.c_str(), "rb");

@@ -1,11 +1,18 @@
-#include "engine/audio/ExplosionRecipes.h"
+#include "game/sounds/ExplosionRecipes.h"
 
 #include <algorithm>
 
 #include "engine/audio/RecipeSeed.h"
 #include "engine/audio/Synth.h"
 
-namespace engine {
+namespace Game::Sounds {
+
+using engine::AudioClip;
+using engine::Envelope;
+using engine::recipeSeed;
+using engine::SvfFilter;
+using engine::Synth;
+using engine::SynthRandom;
 namespace {
 
 using Mode = SvfFilter::Mode;
@@ -250,4 +257,4 @@ std::shared_ptr<const AudioClip> ExplosionRecipes::enemy(const std::string& name
     return s.build(name);
 }
 
-}  // namespace engine
+}  // namespace Game::Sounds

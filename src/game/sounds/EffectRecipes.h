@@ -5,7 +5,9 @@
 
 #include "engine/audio/AudioClip.h"
 
-namespace engine {
+namespace Game::Sounds {
+
+using engine::AudioClip;
 
 // Short gameplay and interface sounds, synthesised. Variants of one sound differ slightly in pitch and
 // colour, so a sound picked among them at random does not machine-gun.
@@ -21,4 +23,4 @@ class EffectRecipes {
     static std::shared_ptr<const AudioClip> uiPop(const std::string& name);
 };
 
-}  // namespace engine
+}  // namespace Game::Sounds

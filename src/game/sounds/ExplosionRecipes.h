@@ -7,7 +7,9 @@
 
 #include "engine/audio/AudioClip.h"
 
-namespace engine {
+namespace Game::Sounds {
+
+using engine::AudioClip;
 
 // Explosions, one timbre per blob element and a bigger body per level, plus the enemy's final blast. Level 1
 // is a pop, level 3 a blast: each level is longer, lower and louder than the one below.
@@ -24,4 +26,4 @@ class ExplosionRecipes {
     static std::shared_ptr<const AudioClip> enemy(const std::string& name);
 };
 
-}  // namespace engine
+}  // namespace Game::Sounds

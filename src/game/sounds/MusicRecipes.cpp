@@ -1,4 +1,4 @@
-#include "engine/audio/MusicRecipes.h"
+#include "game/sounds/MusicRecipes.h"
 
 #include <array>
 #include <vector>
@@ -6,7 +6,14 @@
 #include "engine/audio/RecipeSeed.h"
 #include "engine/audio/Synth.h"
 
-namespace engine {
+namespace Game::Sounds {
+
+using engine::AudioClip;
+using engine::Envelope;
+using engine::recipeSeed;
+using engine::SvfFilter;
+using engine::Synth;
+using engine::SynthRandom;
 namespace {
 
 using Mode = SvfFilter::Mode;
@@ -230,4 +237,4 @@ std::shared_ptr<const AudioClip> MusicRecipes::theme(const std::string& name) {
     return s.build(name);
 }
 
-}  // namespace engine
+}  // namespace Game::Sounds

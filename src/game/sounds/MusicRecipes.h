@@ -5,7 +5,9 @@
 
 #include "engine/audio/AudioClip.h"
 
-namespace engine {
+namespace Game::Sounds {
+
+using engine::AudioClip;
 
 // The musical clips: the victory and defeat jingles and the looping play theme, written as notes and played
 // by a few synthesised instruments (mallet, soft pad, plucked bass, brass, light drums).
@@ -21,4 +23,4 @@ class MusicRecipes {
     static float themeLength();
 };
 
-}  // namespace engine
+}  // namespace Game::Sounds

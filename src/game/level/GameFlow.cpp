@@ -1,0 +1,33 @@
+#include "game/level/GameFlow.h"
+
+#include "game/level/GameScene.h"
+#include "game/level/Level.h"
+#include "screens/MainMenu.h"
+#include "screens/MenuSettings.h"
+#include "screens/ProgressionMenu.h"
+
+namespace Game {
+
+void GameFlow::OnGameLoading(int levelNumber) {
+    if (auto* hud = UI::ProgressionMenu::Instance()) hud->SetLevel(levelNumber);
+}
+
+void GameFlow::OnLevelLoaded(BrannicTools::LoaderManager::Content* gameScene,
+                             BrannicTools::LoaderManager::Content* level) {
+    auto* levelContent = dynamic_cast<Level*>(level);
+    if (levelContent) levelContent->Init();
+    if (auto* scene = dynamic_cast<GameScene*>(gameScene)) scene->Init(levelContent);
+}
+
+void GameFlow::OnReadyToPlay(bool fromHome) {
+    UI::MenuSettings* settings = UI::MenuSettings::Instance();
+    if (settings) {
+        settings->Show();
+        settings->SetMainMenuVersion();
+        if (!fromHome) settings->SetGameplayVersion();
+    }
+    if (!fromHome) return;
+    if (UI::MainMenu* home = UI::MainMenu::Instance()) home->Show();
+}
+
+}  // namespace Game
