@@ -8,6 +8,7 @@
 #include "game/data/GameDatabase.h"
 #include "game/sounds/StockSounds.h"
 #include "progression/InventoryCatalog.h"
+#include "progression/stats/IncrementalStatCatalog.h"
 
 namespace app {
 
@@ -24,9 +25,13 @@ GameContent::GameContent(engine::Engine& engine, const engine::Resources* resour
     // levels still play.
     _inventory = Game::InventoryCatalog::LoadAndLog(*resources, _database.get());
     if (_inventory) engine.services().provide<Game::InventoryCatalog>(_inventory.get());
+    // No screen sells stats yet; the debug console tunes them, so the game plays on without them.
+    _stats = BrannicTools::Ascendo::IncrementalStatCatalog::LoadAndLog(*resources);
+    if (_stats) engine.services().provide<BrannicTools::Ascendo::IncrementalStatCatalog>(_stats.get());
 }
 
 GameContent::~GameContent() {
+    _engine.services().provide<BrannicTools::Ascendo::IncrementalStatCatalog>(nullptr);
     _engine.services().provide<Game::InventoryCatalog>(nullptr);
     _engine.services().provide<Game::GameDatabase>(nullptr);
     _engine.services().provide<engine::SoundBank>(nullptr);

@@ -13,6 +13,10 @@ class GameDatabase;
 class InventoryCatalog;
 }  // namespace Game
 
+namespace BrannicTools::Ascendo {
+class IncrementalStatCatalog;
+}
+
 namespace app {
 
 // The game's authored content for one run: the synthesised sounds and the data assets that refer
@@ -32,6 +36,7 @@ class GameContent {
     std::unique_ptr<engine::SoundBank> _sounds;
     std::unique_ptr<Game::GameDatabase> _database;
     std::unique_ptr<Game::InventoryCatalog> _inventory;
+    std::unique_ptr<BrannicTools::Ascendo::IncrementalStatCatalog> _stats;
 };
 
 }  // namespace app

@@ -18,6 +18,7 @@
 #include "game/data/GameDataLoader.h"
 #include "game/data/GameDatabase.h"
 #include "game/sounds/StockSounds.h"
+#include "progression/stats/IncrementalStatCatalog.h"
 #include "save/SaveMaster.h"
 
 namespace Game {
@@ -48,12 +49,13 @@ void CheckChannels(const GameDatabase& database, const Audio::AudioLibrary& libr
     }
 }
 
-std::string Summary(const GameDatabase& database) {
+std::string Summary(const GameDatabase& database, std::size_t stats) {
     return "[Validate] content is valid: " + std::to_string(kBlobFamilyCount * kMaxBlobLevel) + " blobs, " +
            std::to_string(database.Enemies().size()) + " enemies, " +
            std::to_string(database.Patterns().size()) + " patterns, " +
            std::to_string(database.LevelCount()) + " levels, " + std::to_string(database.Materials().size()) +
-           " materials, " + std::to_string(database.Sounds().size()) + " sounds";
+           " materials, " + std::to_string(database.Sounds().size()) + " sounds, " + std::to_string(stats) +
+           " stats";
 }
 
 }  // namespace
@@ -72,10 +74,11 @@ ContentValidator::Result ContentValidator::Validate(const engine::Resources& res
     const bool libraryOk = AssetFolder::Read(resources, kAudioLibraryFile, errors,
                                              [&](engine::JsonObjectReader& root) { library.Read(root); });
     if (libraryOk && result.database) CheckChannels(*result.database, library, errors);
+    const auto stats = BrannicTools::Ascendo::IncrementalStatCatalog::Load(resources, errors);
 
     result.errors = errors.Lines();
     if (result.ok()) {
-        result.summary = Summary(*result.database);
+        result.summary = Summary(*result.database, stats->Stats().size());
     } else {
         result.database.reset();
     }
