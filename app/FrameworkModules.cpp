@@ -1,5 +1,6 @@
 #include "app/FrameworkModules.h"
 
+#include "app/FeedbackTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Color.h"
 #include "engine/ui/Canvas.h"
@@ -101,6 +102,7 @@ void FrameworkModules::Register(engine::Engine& engine, std::vector<std::string>
     add("SceneLoadingScreen", &FrameworkModules::LoadingScreen);
     add("Transitioner", &FrameworkModules::Transitioner);
     add("SplashScreen", &FrameworkModules::SplashScreen);
+    FeedbackTemplates::Register(engine);
 }
 
 engine::Object* FrameworkModules::LoaderManager(engine::Object* parent) {
@@ -116,6 +118,10 @@ engine::Object* FrameworkModules::MenuManager(engine::Object* parent,
     object->setActive(false);
     auto* manager = object->addComponent<BrannicTools::Menus::MenuManager>();
     manager->_menusPrefabs = menuTemplates;
+    // The feedback layer (floating texts, collect effects, the tutorial hand) comes with the overlay camera.
+    manager->UseScreenSpaceCamera = true;
+    manager->_screenSpaceCameraPrefab = FeedbackTemplates::CAMERA;
+    manager->_uiFeedbackPrefab = FeedbackTemplates::LAYER;
     object->setActive(true);
     return object;
 }
