@@ -2,25 +2,29 @@
 # directories and flags so that everyone builds the same way.
 
 NPROC := $(shell nproc 2>/dev/null || echo 2)
-CMAKE_GEN := -G Ninja
 BUILD := build
 ASAN_BUILD := build-asan
 HEADLESS_HINT := build/blobsiege --headless --frames 600 --screenshot shot.png
 
-.PHONY: all deps configure build run test sanitize validate bench clean
+.PHONY: all deps configure build build-all run test sanitize validate bench clean
 
 all: build
 
 deps:
 	@scripts/install-deps
 
-# Re-running cmake on an existing tree is cheap and picks up changed options. Only its status chatter
-# is silenced; warnings and errors go to stderr.
+# The presets (CMakePresets.json) hold the build directories and options. Re-running cmake on an existing
+# tree is cheap and picks up changed options. Only its status chatter is silenced; warnings and errors go
+# to stderr.
 configure: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --preset release >/dev/null
 
+# Only what the game needs: no test suite, no benchmarks.
 build: configure
-	@cmake --build $(BUILD) -j$(NPROC)
+	@cmake --build --preset game -j$(NPROC)
+
+build-all: configure
+	@cmake --build --preset release -j$(NPROC)
 
 # Without a display the build still happens, so the headless command printed below works at once.
 # $(error) keeps the hint the last line of output; a failing recipe would be followed by make's own
@@ -29,24 +33,21 @@ run: build
 	$(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(error make run: no display to open the game window on; run it headless instead: $(HEADLESS_HINT) (DISPLAY and WAYLAND_DISPLAY are unset)))
 	@$(BUILD)/blobsiege
 
-test: build
-	@cd $(BUILD) && ctest --output-on-failure -j$(NPROC)
+test: build-all
+	@ctest --preset release -j$(NPROC)
 
-# -O1 -g1 builds the instrumented tree in about half the time of -O2 -g (it has to fit CI beside the
-# Release build) and still gives line numbers in sanitizer reports.
 sanitize: deps
-	@cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
-	  -DBLOBSIEGE_SANITIZE=ON -DBLOBSIEGE_BENCH=OFF >/dev/null
-	@cmake --build $(ASAN_BUILD) -j$(NPROC)
-	@cd $(ASAN_BUILD) && ctest --output-on-failure -j$(NPROC)
+	@cmake --preset sanitize >/dev/null
+	@cmake --build --preset sanitize -j$(NPROC)
+	@ctest --preset sanitize -j$(NPROC)
 
 # Checks every authored data asset the game would load; exits non-zero naming the bad files.
 validate: build
 	@$(BUILD)/blobsiege --validate
 
 # Each benchmark writes build/bench-<name>.json so runs can be compared over time.
-bench: build
+bench: configure
+	@cmake --build --preset bench -j$(NPROC)
 	@set -e; found=0; for b in $(BUILD)/bench_*; do \
 	  [ -x "$$b" ] || continue; found=1; name=$${b##*/bench_}; \
 	  echo "== $$name"; \

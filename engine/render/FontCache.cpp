@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/render/FontLocator.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 
@@ -14,9 +15,6 @@ namespace {
 
 constexpr const char* kFaceFiles[] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
                                       "DejaVuSans-BoldOblique.ttf"};
-// Other distributions put the same fonts here.
-constexpr const char* kFallbackDirectories[] = {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu",
-                                                "/usr/share/fonts/TTF", "/usr/local/share/fonts/dejavu"};
 
 bool isFile(const std::filesystem::path& path) {
     std::error_code ec;
@@ -39,6 +37,7 @@ FontCache::~FontCache() {
 void FontCache::setDirectory(std::filesystem::path directory) {
     closeFonts();
     directory_ = std::move(directory);
+    located_.clear();
     reported_.clear();
 }
 
@@ -54,13 +53,13 @@ void FontCache::closeFonts() {
 }
 
 std::filesystem::path FontCache::fileFor(FontStyle style) {
-    const char* file = kFaceFiles[static_cast<int>(style)];
-    if (!directory_.empty()) return directory_ / file;
-    for (const char* dir : kFallbackDirectories) {
-        std::filesystem::path candidate = std::filesystem::path(dir) / file;
-        if (isFile(candidate)) return candidate;
-    }
-    return std::filesystem::path(DEFAULT_DIRECTORY) / file;
+    if (!directory_.empty()) return directory_ / kFaceFiles[static_cast<int>(style)];
+    const int key = static_cast<int>(style);
+    if (auto it = located_.find(key); it != located_.end()) return it->second;
+    const bool bold = style == FontStyle::Bold || style == FontStyle::BoldOblique;
+    const bool oblique = style == FontStyle::Oblique || style == FontStyle::BoldOblique;
+    const auto found = FontLocator::find(FAMILY, bold, oblique);
+    return located_[key] = found.value_or(std::filesystem::path());
 }
 
 TTF_Font* FontCache::font(FontStyle style, int pixelSize) {
@@ -79,8 +78,11 @@ TTF_Font* FontCache::font(FontStyle style, int pixelSize) {
         fonts_[key] = opened;
         return opened;
     }
-    if (!opened && reported_.insert(path.string()).second)
-        Log::error("[Render] no font at " + path.string() + ": text will not show");
+    if (!opened && reported_.insert(path.string()).second) {
+        Log::error(path.empty()
+                       ? std::string("[Render] fontconfig knows no ") + FAMILY + " font: text will not show"
+                       : "[Render] no font at " + path.string() + ": text will not show");
+    }
     fonts_[key] = opened;
     return opened;
 }

@@ -20,18 +20,18 @@ enum class FontStyle { Regular = 0, Bold = 1, Oblique = 2, BoldOblique = 3 };
 // How the lines of a multi-line text sit relative to each other.
 enum class TextAlign { Left = 0, Center = 1, Right = 2 };
 
-// Text through SDL2_ttf with the DejaVu Sans family, found at run time (the directory can be
-// overridden; a style whose file is missing falls back to regular). Rendered strings are kept as
-// white textures in a least-recently-used cache, so colour and alpha cost nothing per frame: they are
-// applied as the vertex colour when the text is drawn. Sizes are in pixels.
-// Without any usable font, text draws nothing and measures zero (logged once).
+// Text through SDL2_ttf with the DejaVu Sans family, found at run time through fontconfig (a directory
+// of the DejaVu files can be given instead; a style whose file is missing falls back to regular). Rendered
+// strings are kept as white textures in a least-recently-used cache, so colour and alpha cost nothing per
+// frame: they are applied as the vertex colour when the text is drawn. Sizes are in pixels. Without any
+// usable font, text draws nothing and measures zero (logged once).
 class FontCache {
   public:
-    static constexpr const char* DEFAULT_DIRECTORY = "/usr/share/fonts/truetype/dejavu";
+    static constexpr const char* FAMILY = "DejaVu Sans";
     static constexpr std::size_t DEFAULT_CAPACITY = 256;
     static constexpr int MAX_PIXEL_SIZE = 512;
 
-    // directory empty: the DEFAULT_DIRECTORY (then other usual install places).
+    // directory empty: the FAMILY's files as fontconfig finds them.
     explicit FontCache(TextureCache& textures, std::filesystem::path directory = {});
     ~FontCache();
     FontCache(const FontCache&) = delete;
@@ -66,6 +66,7 @@ class FontCache {
 
     TextureCache& textures_;
     std::filesystem::path directory_;
+    std::map<int, std::filesystem::path> located_;  // style → file fontconfig found (empty: none)
     bool ttfReady_ = false;
     std::map<std::pair<int, int>, TTF_Font*> fonts_;  // (style, size) → font, null when unusable
     std::list<Entry> entries_;                        // most recently used first
