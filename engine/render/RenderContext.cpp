@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 #include "engine/render/CameraView.h"
 #include "engine/render/FontCache.h"
@@ -72,6 +74,14 @@ void clipToRect(std::vector<Vertex2D>& polygon, std::vector<Vertex2D>& spare, co
     side(1, r.yMax(), false);
 }
 
+// Texture coordinates spanning the one texel at c of an image size texels across, chosen a quarter texel
+// inside its edges so that SDL's truncating conversion to texels gives exactly that texel.
+std::pair<float, float> texelBand(float c, int size) {
+    if (size <= 1) return {0.f, 1.f};
+    const int texel = std::clamp(static_cast<int>(std::floor(c * float(size))), 0, size - 2);
+    return {(float(texel) + 0.25f) / float(size), (float(texel) + 1.25f) / float(size)};
+}
+
 }  // namespace
 
 // Conversion buffers, kept across calls so a frame does not allocate per draw.
@@ -99,7 +109,8 @@ RenderContext::~RenderContext() {
     if (renderer_ && !clips_.empty()) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void RenderContext::appendClippedRect(const int* six, const Rect& bounds) {
+void RenderContext::appendClippedRect(const int* six, const Rect& bounds, int textureWidth,
+                                      int textureHeight) {
     Scratch& s = *scratch_;
     const SDL_Vertex* first = &s.vertices[static_cast<std::size_t>(six[0])];
     float x0 = first->position.x, x1 = x0, y0 = first->position.y, y1 = y0;
@@ -111,17 +122,31 @@ void RenderContext::appendClippedRect(const int* six, const Rect& bounds) {
         if (p.position.y < y0) y0 = p.position.y, v0 = p.tex_coord.y;
         if (p.position.y > y1) y1 = p.position.y, v1 = p.tex_coord.y;
     }
-    const float cx0 = std::max(x0, bounds.x), cx1 = std::min(x1, bounds.xMax());
-    const float cy0 = std::max(y0, bounds.y), cy1 = std::min(y1, bounds.yMax());
+    float cx0 = std::max(x0, bounds.x), cx1 = std::min(x1, bounds.xMax());
+    float cy0 = std::max(y0, bounds.y), cy1 = std::min(y1, bounds.yMax());
     if (cx0 >= cx1 || cy0 >= cy1) return;
     const auto u = [&](float x) { return u0 + (u1 - u0) * (x - x0) / (x1 - x0); };
     const auto v = [&](float y) { return v0 + (v1 - v0) * (y - y0) / (y1 - y0); };
+    float ua = u(cx0), ub = u(cx1), va = v(cy0), vb = v(cy1);
+    if (software_) {
+        // SDL blits a rectangle at its truncated position and size, so two rectangles sharing a
+        // fractional edge leave a gap or an overlap between them: the hairlines across nine-patches.
+        // On whole pixels they tile exactly and cover the pixels whose centres they contain, as a GPU
+        // does. The texture keeps the mapping of the unsnapped rectangle (off by under half a pixel).
+        cx0 = std::floor(cx0 + 0.5f), cx1 = std::floor(cx1 + 0.5f);
+        cy0 = std::floor(cy0 + 0.5f), cy1 = std::floor(cy1 + 0.5f);
+        if (cx0 >= cx1 || cy0 >= cy1) return;
+        // A band stretching one column or row of the image: SDL would take its zero-texel source as
+        // "no texture" and fill the colour, so it gets the one texel it stands on.
+        if (ua == ub) std::tie(ua, ub) = texelBand(ua, textureWidth);
+        if (va == vb) std::tie(va, vb) = texelBand(va, textureHeight);
+    }
     const SDL_Color color = first->color;
     const int base = static_cast<int>(s.vertices.size());
-    s.vertices.push_back({{cx0, cy0}, color, {u(cx0), v(cy0)}});
-    s.vertices.push_back({{cx1, cy0}, color, {u(cx1), v(cy0)}});
-    s.vertices.push_back({{cx1, cy1}, color, {u(cx1), v(cy1)}});
-    s.vertices.push_back({{cx0, cy1}, color, {u(cx0), v(cy1)}});
+    s.vertices.push_back({{cx0, cy0}, color, {ua, va}});
+    s.vertices.push_back({{cx1, cy0}, color, {ub, va}});
+    s.vertices.push_back({{cx1, cy1}, color, {ub, vb}});
+    s.vertices.push_back({{cx0, cy1}, color, {ua, vb}});
     // Top-left first and clockwise on screen: the order in which SDL recognises a rectangle.
     s.indices.insert(s.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
@@ -159,8 +184,9 @@ void RenderContext::drawTriangles(const Texture* texture, std::span<const Vertex
             int six[6];
             bool all = true;
             for (std::size_t k = 0; k < 6; ++k) all = all && valid(six[k] = corner(t + k));
-            if (all && SoftwareTriangleSplitter::formsAxisAlignedRect(s.vertices, six, six + 3)) {
-                appendClippedRect(six, bounds);
+            if (all && SoftwareTriangleSplitter::formsAxisAlignedRect(s.vertices, six, six + 3, software_)) {
+                appendClippedRect(six, bounds, texture ? texture->width() : 0,
+                                  texture ? texture->height() : 0);
                 t += 3;
                 continue;
             }

@@ -84,8 +84,9 @@ class RenderContext {
     struct Scratch;
     void applyClip();
     // Appends the rectangle made by the two triangles six[0..2], six[3..5] (indices into the converted
-    // vertices), cut to bounds.
-    void appendClippedRect(const int* six, const Rect& bounds);
+    // vertices), cut to bounds; on the software renderer also put on whole pixels. The texture's size
+    // (0 without one) serves a texture that stays on one column or row.
+    void appendClippedRect(const int* six, const Rect& bounds, int textureWidth, int textureHeight);
     bool clippedAway() const;
 
     SDL_Renderer* renderer_;

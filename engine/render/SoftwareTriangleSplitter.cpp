@@ -124,7 +124,7 @@ float SoftwareTriangleSplitter::cellSize(int textureSide) {
 }
 
 bool SoftwareTriangleSplitter::formsAxisAlignedRect(const std::vector<SDL_Vertex>& vertices, const int* first,
-                                                    const int* second) {
+                                                    const int* second, bool flatTexture) {
     // Two triangles sharing an edge whose four corners sit on two x and two y values, with texture
     // coordinates that follow x and y alone (mirrored ones included: SDL blits those flipped) and one
     // colour throughout.
@@ -158,7 +158,8 @@ bool SoftwareTriangleSplitter::formsAxisAlignedRect(const std::vector<SDL_Vertex
         if (!(atX0 ? agree(seenU0, u0, p->tex_coord.x) : agree(seenU1, u1, p->tex_coord.x))) return false;
         if (!(atY0 ? agree(seenV0, w0, p->tex_coord.y) : agree(seenV1, w1, p->tex_coord.y))) return false;
     }
-    if (!seenU0 || !seenU1 || !seenV0 || !seenV1 || u0 == u1 || w0 == w1) return false;
+    if (!seenU0 || !seenU1 || !seenV0 || !seenV1) return false;
+    if (!flatTexture && (u0 == u1 || w0 == w1)) return false;
     // Both triangles must have area: together they then cover the rectangle.
     return doubledArea(*v[0], *v[1], *v[2]) > 0 && doubledArea(*v[3], *v[4], *v[5]) > 0;
 }

@@ -31,8 +31,11 @@ class SoftwareTriangleSplitter {
     // The side of the grid's square cells for a texture side: any piece inside one cell is under kLimit.
     static float cellSize(int textureSide);
 
+    // Two triangles making an upright rectangle whose texture follows x and y. With flatTexture, a
+    // texture that stays on one column or row (an edge of a nine-patch, stretching the middle of its
+    // image) counts too: the caller must widen it to a texel before SDL sees it.
     static bool formsAxisAlignedRect(const std::vector<SDL_Vertex>& vertices, const int* first,
-                                     const int* second);
+                                     const int* second, bool flatTexture = false);
 };
 
 }  // namespace engine
