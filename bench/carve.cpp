@@ -185,6 +185,7 @@ int main(int argc, char** argv) {
     RegisterCarveBenchmarks(Game::Testing::BlobbyStar(200, 7));
     RegisterCarveBenchmarks(Game::Testing::HoledBody());
     RegisterCarveBenchmarks(Game::Testing::LargeBody(2000));
+    RegisterCarveBenchmarks(Game::Testing::LargeBody(4000));
     RegisterEnemyHitBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

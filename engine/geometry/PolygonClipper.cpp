@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/geometry/SelfTouchFinder.h"
 
 namespace engine {
 namespace {
@@ -29,8 +30,21 @@ IntPath fromClipper(const ClipperLib::Path& path) {
 
 std::optional<IntPolyTree> PolygonClipper::difference(std::span<const IntPath* const> subjects,
                                                       const IntPath& clip) {
+    // The strictly-simple pass is quadratic in the outline (hundreds of milliseconds on a body of a few
+    // thousand points), and almost every cut leaves no ring touching itself: clip plainly, and repeat
+    // with the pass only when the plain result needs it.
+    std::optional<IntPolyTree> plain = clipOnce(subjects, clip, false);
+    if (!plain) return std::nullopt;
+    const bool touches = std::any_of(plain->nodes.begin(), plain->nodes.end(), [](const IntPolyNode& node) {
+        return SelfTouchFinder::touchesItself(node.contour);
+    });
+    return touches ? clipOnce(subjects, clip, true) : std::move(plain);
+}
+
+std::optional<IntPolyTree> PolygonClipper::clipOnce(std::span<const IntPath* const> subjects,
+                                                    const IntPath& clip, bool strictlySimple) {
     try {
-        ClipperLib::Clipper clipper(ClipperLib::ioStrictlySimple);
+        ClipperLib::Clipper clipper(strictlySimple ? ClipperLib::ioStrictlySimple : 0);
         for (const IntPath* subject : subjects) {
             // AddPath returning false only means the ring was degenerate and contributes nothing.
             clipper.AddPath(toClipper(*subject), ClipperLib::ptSubject, true);

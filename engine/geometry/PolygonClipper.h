@@ -20,6 +20,10 @@ class PolygonClipper {
 
     // Signed area by the shoelace formula: counter-clockwise rings (y up) are positive.
     static double signedArea(const IntPath& path);
+
+  private:
+    static std::optional<IntPolyTree> clipOnce(std::span<const IntPath* const> subjects, const IntPath& clip,
+                                               bool strictlySimple);
 };
 
 }  // namespace engine
