@@ -52,7 +52,13 @@ void EnemyDataReader::Read(engine::JsonObjectReader& root, EnemyData& data, Enem
         if (root.errorCount() == holesBefore && data._holesMeshes.empty()) {
             root.fail("_holesMeshes", "_haveHoles is set but no hole is given");
         }
-        if (bodyOk && root.errorCount() == holesBefore) {
+        std::size_t points = data._mesh.vertices.size();
+        for (const SourceMesh& hole : data._holesMeshes) points += hole.vertices.size();
+        if (bodyOk && root.errorCount() == holesBefore && points > SourceMeshReader::kMaxEnemyPoints) {
+            root.fail("_holesMeshes", "the body and its holes have " + std::to_string(points) +
+                                          " points, an enemy has at most " +
+                                          std::to_string(SourceMeshReader::kMaxEnemyPoints));
+        } else if (bodyOk && root.errorCount() == holesBefore) {
             for (std::size_t i = 0; i < data._holesMeshes.size(); ++i) {
                 if (std::string problem = HolePlacementProblem(data._mesh, data._holesMeshes, i);
                     !problem.empty()) {

@@ -79,6 +79,11 @@ bool ReadOutline(engine::JsonObjectReader& reader, SourceMesh& mesh, std::size_t
                                     std::to_string(minPoints));
         return false;
     }
+    if (mesh.vertices.size() > SourceMeshReader::kMaxEnemyPoints) {
+        reader.fail("vertices", std::to_string(mesh.vertices.size()) + " points, an enemy has at most " +
+                                    std::to_string(SourceMeshReader::kMaxEnemyPoints));
+        return false;
+    }
     if (auto problem = OutlineCheck::SimpleProblem(mesh.vertices)) {
         reader.fail("vertices", *problem);
         return false;

@@ -16,6 +16,11 @@ class SourceMeshReader {
   public:
     // The body's texture mapping is estimated from points 0 to 50, so an outer outline needs at least 51.
     static constexpr std::size_t kMinBodyPoints = 51;
+    // The most points an enemy's outlines may have together (body and holes). Carving clips and
+    // triangulates every outline on a hit; up to this size a first crater stays within a few
+    // milliseconds, beyond it a hit would stall a frame. Checking simplicity is quadratic in the points
+    // too, so a larger outline is refused before that check.
+    static constexpr std::size_t kMaxEnemyPoints = 4000;
 
     // The body's outer outline: uvs required.
     static void ReadBody(engine::JsonObjectReader& reader, SourceMesh& mesh);

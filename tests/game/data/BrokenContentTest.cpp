@@ -91,6 +91,17 @@ const std::vector<BrokenCase>& Cases() {
         {"outline of 50 points",
          [](const ContentCopy& c) { c.Write("data/enemies/Crab.json", EnemyWith(PolygonMesh(50, 2.5))); },
          "assets/data/enemies/Crab.json: _mesh.vertices: 50 points, an outline needs at least 51"},
+        {"outline larger than carving keeps up with",
+         [](const ContentCopy& c) { c.Write("data/enemies/Crab.json", EnemyWith(PolygonMesh(4001, 2.5))); },
+         "assets/data/enemies/Crab.json: _mesh.vertices: 4001 points, an enemy has at most 4000"},
+        {"body and holes together too large",
+         [](const ContentCopy& c) {
+             c.Write("data/enemies/Crab.json",
+                     EnemyWith(PolygonMesh(60, 2.5), ", \"_haveHoles\": true, \"_holesMeshes\": [" +
+                                                         PolygonMesh(3950, 0.4, 0, 0, true) + "]"));
+         },
+         "assets/data/enemies/Crab.json: _holesMeshes: the body and its holes have 4010 points, an enemy has "
+         "at most 4000"},
         {"outline crossing itself",
          [](const ContentCopy& c) {
              // A figure of eight: the outline runs through its own middle twice.
