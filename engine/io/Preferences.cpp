@@ -8,6 +8,9 @@
 
 #include "engine/io/IoLog.h"
 #include "engine/io/JsonCodec.h"
+#include "engine/io/KeptCopies.h"
+#include "engine/io/SafeFile.h"
+#include "engine/io/TextFile.h"
 
 namespace engine {
 
@@ -80,24 +83,30 @@ bool Preferences::save() {
     return _storage.writeAtomic(_fileName, JsonCodec::dump(document));
 }
 
+void Preferences::keepAside(const fs::path& path, const std::string& why) {
+    std::string error;
+    const std::optional<fs::path> kept = KeptCopies::Keep(path, error);
+    IoLog::error("[Preferences] %s %s; starting empty%s%s", path.c_str(), why.c_str(),
+                 kept ? ", kept as " : ", could not keep a copy: ", kept ? kept->c_str() : error.c_str());
+}
+
 void Preferences::reload() {
     _values.clear();
     const fs::path path = filePath();
     if (!_storage.exists(path)) return;
-    const std::optional<std::string> text = _storage.readText(path);
-    if (!text) return;  // already logged; keep the file for a later attempt
+    // Unreadable (no permission, too large, a link or a FIFO) is kept aside like unparsable: the next
+    // save() would otherwise replace the only copy of the player's preferences.
+    const SafeFile::Read read = SafeFile::readAll(path, TextFile::kMaxReadBytes);
+    if (!read.text) {
+        keepAside(path, "cannot be read (" + read.reason + ")");
+        return;
+    }
 
     std::string error;
-    std::optional<nlohmann::ordered_json> document = JsonCodec::parse(*text, error);
+    std::optional<nlohmann::ordered_json> document = JsonCodec::parse(*read.text, error);
     if (document && !document->is_object()) error = "the top level is not an object";
     if (!document || !document->is_object()) {
-        fs::path aside = path;
-        aside += ".corrupt";
-        std::error_code ec;
-        fs::rename(path, aside, ec);
-        IoLog::error("[Preferences] %s is corrupt (%s); starting empty%s%s", path.c_str(), error.c_str(),
-                     ec ? ", could not keep a copy: " : ", kept as ",
-                     ec ? ec.message().c_str() : aside.c_str());
+        keepAside(path, "is corrupt (" + error + ")");
         return;
     }
 

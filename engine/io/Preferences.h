@@ -13,8 +13,9 @@ namespace engine {
 // the data directory. Changes stay in memory until save(), which writes the file atomically. Each key holds
 // one type; reading it as another type answers the default, as a missing key does.
 //
-// A file that cannot be parsed is moved aside to "<file>.corrupt" (so it can be looked at) and the store
-// starts empty; entries of a type the store does not hold are skipped with a warning.
+// A file that cannot be read or parsed is moved aside to "<file>.corrupt" (so it can be looked at; see
+// KeptCopies) and the store starts empty; entries of a type the store does not hold are skipped with a
+// warning.
 class Preferences {
   public:
     static constexpr const char* kDefaultFileName = "prefs.json";
@@ -46,6 +47,7 @@ class Preferences {
 
     template <class T>
     T get(std::string_view key, T defaultValue) const;
+    static void keepAside(const std::filesystem::path& path, const std::string& why);
 
     Storage _storage;
     std::string _fileName;

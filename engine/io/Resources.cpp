@@ -95,7 +95,7 @@ std::optional<fs::path> Resources::find(std::string_view relative) const {
 std::optional<std::string> Resources::readText(std::string_view relative) const {
     const std::optional<fs::path> path = find(relative);
     if (!path) return std::nullopt;
-    return TextFile::read(*path);
+    return TextFile::read(*path, SafeFile::Links::Follow);
 }
 
 std::optional<fs::path> Resources::findByName(std::string_view folder, std::string_view name) const {
@@ -142,7 +142,7 @@ std::optional<fs::path> Resources::findByName(std::string_view folder, std::stri
 std::optional<std::string> Resources::readTextByName(std::string_view folder, std::string_view name) const {
     const std::optional<fs::path> path = findByName(folder, name);
     if (!path) return std::nullopt;
-    return TextFile::read(*path);
+    return TextFile::read(*path, SafeFile::Links::Follow);
 }
 
 }  // namespace engine

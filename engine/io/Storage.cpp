@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/io/IoLog.h"
+#include "engine/io/SafeFile.h"
 #include "engine/io/TextFile.h"
 
 namespace engine {
@@ -71,8 +72,7 @@ bool Storage::remove(const fs::path& path) const {
 }
 
 bool Storage::exists(const fs::path& path) const {
-    std::error_code ec;
-    return fs::exists(resolve(path), ec);
+    return SafeFile::present(resolve(path));
 }
 
 bool Storage::createDirectories(const fs::path& dir) const {

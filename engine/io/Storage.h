@@ -30,6 +30,7 @@ class Storage {
     bool writeAtomic(const std::filesystem::path& path, std::string_view text) const;
     // True when no file is left at the path (also when there was none).
     bool remove(const std::filesystem::path& path) const;
+    // Whether anything is at the path itself: a dangling link or a FIFO is there too, and must be dealt with.
     bool exists(const std::filesystem::path& path) const;
     // Creates the directory and any missing parents; true when it exists afterwards.
     bool createDirectories(const std::filesystem::path& dir) const;

@@ -5,9 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <optional>
 #include <system_error>
 
 #include "engine/io/IoLog.h"
@@ -67,6 +70,28 @@ void syncDirectory(const fs::path& dir) {
     ::close(fd);
 }
 
+// The writer's pid of a temporary's name, nothing for any other name.
+std::optional<long> temporaryPid(std::string_view fileName) {
+    const std::size_t marker = fileName.rfind(kTemporaryMarker);
+    if (marker == std::string_view::npos || marker == 0) return std::nullopt;
+    std::string_view rest = fileName.substr(marker + kTemporaryMarker.size());
+    const std::size_t dash = rest.find('-');
+    if (dash != std::string_view::npos) {
+        const std::string_view unique = rest.substr(dash + 1);
+        if (unique.size() != SafeFile::UNIQUE_LENGTH ||
+            !std::all_of(unique.begin(), unique.end(),
+                         [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+            return std::nullopt;
+        rest = rest.substr(0, dash);
+    }
+    if (rest.empty() || !std::all_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    long pid = 0;
+    const auto parsed = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+    if (parsed.ec != std::errc()) return std::nullopt;
+    return pid;
+}
+
 bool processIsAlive(long pid) {
     if (pid <= 0) return false;
     if (::kill(static_cast<pid_t>(pid), 0) == 0) return true;
@@ -75,48 +100,11 @@ bool processIsAlive(long pid) {
 
 }  // namespace
 
-std::optional<std::string> TextFile::read(const fs::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno != ENOENT) {
-            IoLog::error("[Storage] cannot open %s: %s", path.c_str(), errorText(errno));
-        }
-        return std::nullopt;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        IoLog::error("[Storage] %s is not a readable regular file", path.c_str());
-        ::close(fd);
-        return std::nullopt;
-    }
-    if (static_cast<unsigned long long>(info.st_size) > kMaxReadBytes) {
-        IoLog::error("[Storage] %s is too large (%lld bytes)", path.c_str(),
-                     static_cast<long long>(info.st_size));
-        ::close(fd);
-        return std::nullopt;
-    }
-    std::string text;
-    text.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            IoLog::error("[Storage] cannot read %s: %s", path.c_str(), errorText(errno));
-            ::close(fd);
-            return std::nullopt;
-        }
-        // The size check above can be outrun by a file that grows while we read it.
-        if (text.size() + static_cast<std::size_t>(got) > kMaxReadBytes) {
-            IoLog::error("[Storage] %s grew too large while reading", path.c_str());
-            ::close(fd);
-            return std::nullopt;
-        }
-        text.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    return text;
+std::optional<std::string> TextFile::read(const fs::path& path, SafeFile::Links links, std::size_t maxBytes) {
+    SafeFile::Read result = SafeFile::readAll(path, maxBytes, links);
+    if (!result.text && !result.missing)
+        IoLog::error("[Storage] cannot read %s: %s", path.c_str(), result.reason.c_str());
+    return std::move(result.text);
 }
 
 bool TextFile::write(const fs::path& path, std::string_view text) {
@@ -142,14 +130,14 @@ bool TextFile::writeAtomic(const fs::path& path, std::string_view text) {
     }
     if (!ensureParentDirectory(path)) return false;
 
-    fs::path temporary = path;
-    temporary += temporarySuffix();
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        IoLog::error("[Storage] cannot create temporary %s for %s: %s", temporary.c_str(), path.c_str(),
-                     errorText(errno));
+    fs::path temporary;
+    SafeFile::Opened created = SafeFile::createUnique(path.string() + temporarySuffix() + "-", temporary);
+    if (!created) {
+        IoLog::error("[Storage] cannot create a temporary file for %s: %s", path.c_str(),
+                     created.reason.c_str());
         return false;
     }
+    const int fd = created.fd.get();
 
     const auto fail = [&](const char* step, int error) {
         IoLog::error("[Storage] cannot write %s (%s failed: %s); kept the old file", path.c_str(), step,
@@ -158,18 +146,10 @@ bool TextFile::writeAtomic(const fs::path& path, std::string_view text) {
         return false;
     };
 
-    if (!writeAll(fd, text)) {
-        const int error = errno;
-        ::close(fd);
-        return fail("write", error);
-    }
+    if (!writeAll(fd, text)) return fail("write", errno);
     // Without this the rename can reach the disk before the data does, and a power cut leaves an empty file.
-    if (::fsync(fd) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return fail("fsync", error);
-    }
-    if (::close(fd) != 0) return fail("close", errno);
+    if (::fsync(fd) != 0) return fail("fsync", errno);
+    if (!created.fd.close()) return fail("close", errno);
     if (::rename(temporary.c_str(), path.c_str()) != 0) return fail("rename", errno);
 
     syncDirectory(path.parent_path());
@@ -181,14 +161,7 @@ std::string TextFile::temporarySuffix() {
 }
 
 bool TextFile::isTemporaryName(std::string_view fileName) {
-    const std::size_t marker = fileName.rfind(kTemporaryMarker);
-    if (marker == std::string_view::npos || marker == 0) return false;
-    const std::string_view digits = fileName.substr(marker + kTemporaryMarker.size());
-    if (digits.empty()) return false;
-    for (const char c : digits) {
-        if (c < '0' || c > '9') return false;
-    }
-    return true;
+    return temporaryPid(fileName).has_value();
 }
 
 std::size_t TextFile::cleanStaleTemporaries(const fs::path& dir) {
@@ -200,16 +173,12 @@ std::size_t TextFile::cleanStaleTemporaries(const fs::path& dir) {
     for (const fs::directory_iterator end; it != end; it.increment(ec)) {
         if (ec) break;
         const std::string name = it->path().filename().string();
-        if (!isTemporaryName(name)) continue;
-        std::error_code typeError;
-        if (!it->is_regular_file(typeError)) continue;
-
-        const std::string_view digits =
-            std::string_view(name).substr(name.rfind(kTemporaryMarker) + kTemporaryMarker.size());
-        long pid = 0;
-        const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+        const std::optional<long> pid = temporaryPid(name);
+        if (!pid) continue;
+        // Only our own kind of leftover: a link or anything else of that name is not ours to remove.
+        if (SafeFile::inspect(it->path()) != SafeFile::Kind::Regular) continue;
         // This process writes on one thread only, so its own temporaries are leftovers of failed writes.
-        if (parsed.ec == std::errc() && pid != self && processIsAlive(pid)) continue;
+        if (*pid != self && processIsAlive(*pid)) continue;
 
         std::error_code removeError;
         if (fs::remove(it->path(), removeError)) {

@@ -37,7 +37,7 @@ std::shared_ptr<void> SingletonDataAssetRegistry::Load(const Entry& entry,
                                                        const engine::Resources& resources) {
     const auto path = resources.findByName("data", entry.filename);
     if (!path) return nullptr;
-    const auto text = engine::TextFile::read(*path);
+    const auto text = engine::TextFile::read(*path, engine::SafeFile::Links::Follow);
     if (!text) return nullptr;  // TextFile has said why
 
     engine::JsonReader reader(path->string());

@@ -17,7 +17,7 @@ std::string MenuTags::TagFilePath() {
 }
 
 MenuTags* MenuTags::CreateFromLoad(const std::vector<std::string>& defaultTags) {
-    const auto text = engine::TextFile::read(TagFilePath());
+    const auto text = engine::TextFile::read(TagFilePath(), engine::SafeFile::Links::Follow);
     if (!text) return Create(defaultTags);
     _instance = std::make_unique<MenuTags>();
     std::istringstream lines(*text);

@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/io/JsonReader.h"
 #include "engine/io/JsonWriter.h"
+#include "engine/io/KeptCopies.h"
+#include "engine/io/SafeFile.h"
 #include "engine/io/Storage.h"
 #include "save/FileConfiguration.h"
 #include "save/SaveData.h"
@@ -23,9 +25,10 @@ const engine::Storage& RunStorage() {
     return fallback;
 }
 
+// Anything at the path itself: a dangling link or a FIFO in place of a save is there and must be reported
+// and kept aside, not taken for a first run.
 bool Exists(const fs::path& path) {
-    std::error_code ec;
-    return fs::exists(path, ec);
+    return engine::SafeFile::present(path);
 }
 
 void LogLoadError(const fs::path& filePath) {
@@ -95,16 +98,14 @@ bool SerializationManager::SaveToJson(const SaveData& data, const fs::path& file
 }
 
 void SerializationManager::KeepCorruptCopy(const fs::path& filePath) {
-    fs::path copy = filePath;
-    copy += CORRUPT_SUFFIX;
-    std::error_code ec;
-    fs::rename(filePath, copy, ec);
-    if (ec) {
-        engine::Log::error("[Save] cannot keep the unreadable file " + filePath.string() + " as " +
-                           copy.string() + ": " + ec.message());
+    std::string error;
+    const std::optional<fs::path> copy = engine::KeptCopies::Keep(filePath, error);
+    if (!copy) {
+        engine::Log::error("[Save] cannot keep the unreadable file " + filePath.string() +
+                           " aside: " + error);
         return;
     }
-    engine::Log::warning("[Save] kept the unreadable file as " + copy.string());
+    engine::Log::warning("[Save] kept the unreadable file as " + copy->string());
 }
 
 bool SerializationManager::OverwriteFromJson(SaveData& data, const fs::path& filePath) {

@@ -12,14 +12,13 @@ class SaveData;
 //
 // A save is the player's progress, so the files are handled with more care than a plain write: a record
 // is written to a temporary file, flushed and renamed over the old one (a crash or a full disk leaves
-// the old file, never a torn one), and a file that cannot be read is moved aside to "<file>.corrupt"
-// before the record falls back to its defaults, so the next save does not destroy the only copy.
+// the old file, never a torn one), and a file that cannot be read (a link, a FIFO, broken JSON) is moved
+// aside to "<file>.corrupt" (engine::KeptCopies keeps a few generations) before the record falls back to
+// its defaults, so the next save does not destroy the only copy.
 class SerializationManager {
   public:
     enum class ExistingFileResolveMode { Replace = 0, Increment = 1, Ignore = 2 };
     enum class SaveFormat { Json = 0, Binary = 1 };
-
-    static constexpr const char* CORRUPT_SUFFIX = ".corrupt";
 
     // Replace writes over filePath; Increment writes "<name> (n).<ext>" beside it when it exists; Ignore
     // refuses to touch an existing file. False (logged) when nothing was written.

@@ -1,15 +1,18 @@
 #include "services/analytics/AnalyticsJournal.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <system_error>
 #include <variant>
 
 #include "engine/core/Log.h"
 #include "engine/io/JsonObjectWriter.h"
 #include "engine/io/JsonWriter.h"
+#include "engine/io/SafeFile.h"
 #include "services/analytics/AnalyticsFields.h"
 
 namespace BrannicFramework {
@@ -27,6 +30,18 @@ std::string UtcTimestamp() {
     std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900,
                   utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
     return buffer;
+}
+
+bool WriteAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(fd, text.data(), text.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
 }
 
 }  // namespace
@@ -74,13 +89,12 @@ bool AnalyticsJournal::Append(std::string_view service, std::string_view event,
         return false;
     }
     const std::string line = writer.dump() + "\n";
-    RotateIfNeeded(line.size());
 
     std::error_code error;
     if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path(), error);
-    std::ofstream out(_file, std::ios::binary | std::ios::app);
-    if (out) out.write(line.data(), static_cast<std::streamsize>(line.size()));
-    if (!out) {
+    engine::FileDescriptor out = OpenForLine(line.size());
+    if (!out) return false;
+    if (!WriteAll(out.get(), line) || !out.close()) {
         // Analytics must never disturb play: report once, then keep trying quietly.
         if (!_failureLogged) engine::Log::warning("[Analytics] cannot write " + _file.string());
         _failureLogged = true;
@@ -90,13 +104,44 @@ bool AnalyticsJournal::Append(std::string_view service, std::string_view event,
     return true;
 }
 
-void AnalyticsJournal::RotateIfNeeded(std::uintmax_t incoming) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(_file, error);
-    if (error || size == 0 || size + incoming <= _maxBytes) return;
+engine::FileDescriptor AnalyticsJournal::OpenForLine(std::uintmax_t incoming) {
+    engine::SafeFile::Opened opened = engine::SafeFile::openForAppending(_file);
+    if (opened && opened.size > 0 && opened.size + incoming > _maxBytes) {
+        opened.fd = engine::FileDescriptor();
+        if (!Rotate()) return {};
+        opened = engine::SafeFile::openForAppending(_file);
+    }
+    if (opened) return std::move(opened.fd);
+    if (opened.refused) {
+        // A link or a FIFO in the journal's place is not ours to write through: the run goes on without it.
+        engine::Log::error("[Analytics] " + _file.string() + " " + opened.reason +
+                           "; analytics are not recorded in this run");
+        Close();
+        return {};
+    }
+    if (!_failureLogged)
+        engine::Log::warning("[Analytics] cannot write " + _file.string() + ": " + opened.reason);
+    _failureLogged = true;
+    return {};
+}
+
+bool AnalyticsJournal::Rotate() {
     const std::filesystem::path rotated = _file.parent_path() / ROTATED_FILE_NAME;
+    std::error_code error;
     std::filesystem::rename(_file, rotated, error);
-    if (error) std::filesystem::remove(_file, error);  // never grow without bound
+    if (!error) return true;
+    // Never grow without bound: without a backup the journal starts afresh, and says so.
+    const std::string why = error.message();
+    std::filesystem::remove(_file, error);
+    if (error) {
+        engine::Log::error("[Analytics] cannot rotate " + _file.string() + " (" + why + ") nor remove it (" +
+                           error.message() + "); analytics are not recorded in this run");
+        Close();
+        return false;
+    }
+    engine::Log::warning("[Analytics] cannot rotate " + _file.string() + " to " + rotated.string() + " (" +
+                         why + "); its events are dropped and it starts afresh");
+    return true;
 }
 
 }  // namespace BrannicFramework

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/io/FileDescriptor.h"
+
 namespace engine {
 class JsonObjectWriter;
 }
@@ -17,7 +19,9 @@ class AnalyticsFields;
 // Where the analytics events of this game go: one JSON object a line, each with a UTC timestamp, appended
 // to a file in the application's data directory. Nothing leaves the machine. The file is rotated once it
 // would grow past its limit (the previous file is kept as one backup), so a long-lived install never fills
-// the disk. Every write opens, appends and closes, so a crash loses at most the line being written.
+// the disk. Every write opens, appends and closes, so a crash loses at most the line being written. The file
+// is outside input: it is opened without following a link and only when it is a regular file (see
+// engine::SafeFile); anything else in its place turns the journal off for the run, with one log line.
 class AnalyticsJournal {
   public:
     static constexpr const char* FILE_NAME = "analytics.jsonl";
@@ -43,7 +47,11 @@ class AnalyticsJournal {
     // Writes one line with the timestamp first; false (logged once) when the file cannot be written.
     bool Append(std::string_view service, std::string_view event,
                 const std::function<void(engine::JsonObjectWriter&)>& fill);
-    void RotateIfNeeded(std::uintmax_t incoming);
+    // The journal opened for appending a line of that many bytes, rotated first when it would outgrow its
+    // limit; invalid (logged) when it cannot be written.
+    engine::FileDescriptor OpenForLine(std::uintmax_t incoming);
+    // False when the journal was turned off because it could neither be rotated nor removed.
+    bool Rotate();
 
     std::filesystem::path _file;
     std::uintmax_t _maxBytes = MAX_BYTES;
