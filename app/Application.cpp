@@ -105,7 +105,8 @@ bool Application::RunLoop() {
     render.system().setClearColor(kClearColor);
     engine::TouchInput& touch = _platform->touch();
     auto previous = Clock::now();
-    for (int frame = 1; !_options.frames || frame <= *_options.frames; ++frame) {
+    // 64 bits: a window left open counts past any int, and --frames may be the largest int.
+    for (std::int64_t frame = 1; !_options.frames || frame <= *_options.frames; ++frame) {
         const auto start = Clock::now();
         // A headless frame always lasts fixedDt so results do not depend on the machine's speed.
         const double dt =

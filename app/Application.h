@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -34,7 +35,7 @@ class Application {
 
     // Called every frame with its number, after the scripted input and before the engine's update: tests play
     // a whole run with touches that answer what is on screen.
-    using FrameHook = std::function<void(int frame)>;
+    using FrameHook = std::function<void(std::int64_t frame)>;
     void SetFrameHook(FrameHook hook) { _frameHook = std::move(hook); }
 
   private:

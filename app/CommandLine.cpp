@@ -8,6 +8,8 @@
 #include <limits>
 #include <vector>
 
+#include "save/SaveLimits.h"
+
 #ifndef BLOBSIEGE_VERSION
 #define BLOBSIEGE_VERSION "dev"
 #endif
@@ -112,7 +114,7 @@ const std::vector<OptionSpec>& Options() {
         {"--height", "N", "window height in pixels (default 960)", Int(&AppOptions::height, 16, 16384)},
         {"--input", "FILE", "play the scripted touches in FILE", Text(&AppOptions::input)},
         {"--level", "N", "start at level N (0-based, as saved)",
-         Int(&AppOptions::level, 0, std::numeric_limits<int>::max())},
+         Int(&AppOptions::level, 0, BrannicTools::Core::Save::SaveLimits::MAX_LEVEL)},
         {"--validate", "", "check the authored data and exit", Flag(&AppOptions::validate)},
         {"--gallery", "FILE", "render a sheet of the game's art to FILE", Text(&AppOptions::gallery)},
         {"--no-analytics", "", "do not report analytics events", Flag(&AppOptions::noAnalytics)},

@@ -62,7 +62,7 @@ void PlayerSave::WriteFields(engine::JsonObjectWriter& writer) const {
 
 void PlayerSave::ReadFields(engine::JsonObjectReader& reader, ReadSource source) {
     ReadConfig(reader, source, saveConfig);
-    reader.read("LevelToLoad", LevelToLoad, 0, SaveLimits::MAX_COUNT);
+    reader.read("LevelToLoad", LevelToLoad, 0, SaveLimits::MAX_LEVEL);
     reader.readObjects("InventoryFamilies", InventoryFamilies,
                        [](engine::JsonObjectReader& o, InventoryFamily& f) { f.Read(o); });
     std::vector<BlobFamily> team = TeamIds;

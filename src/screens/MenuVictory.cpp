@@ -7,6 +7,7 @@
 #include "game/level/GameManager.h"
 #include "game/level/LevelReload.h"
 #include "save/PlayerSave.h"
+#include "save/SaveLimits.h"
 #include "save/SaveMaster.h"
 #include "screens/FillBox.h"
 
@@ -102,7 +103,8 @@ void MenuVictory::Open() {
     Haptics::PlayHaptic(Haptics::HapticsType::Selection);
     using BrannicTools::Core::Save::PlayerSave;
     if (PlayerSave* save = BrannicTools::Core::Save::SaveMaster::GetSave<PlayerSave>()) {
-        save->OpenedCapsules += 1;
+        using BrannicTools::Core::Save::SaveLimits;
+        save->OpenedCapsules = SaveLimits::Incremented(save->OpenedCapsules, SaveLimits::MAX_COUNT);
         if (_nextCapsuleData) save->AddXp(*_nextCapsuleData);
         save->Save();
     }

@@ -1,8 +1,7 @@
 #include "framework/handlers/AppStartHandler.h"
 
-#include <climits>
-
 #include "engine/core/Log.h"
+#include "save/SaveLimits.h"
 #include "save/SaveMaster.h"
 #include "save/SerializedDate.h"
 #include "save/UserSave.h"
@@ -21,7 +20,8 @@ void AppStartHandler::Execute() {
     using BrannicTools::Core::Save::SaveMaster;
     using BrannicTools::Core::Save::UserSave;
     if (UserSave* user = SaveMaster::GetSave<UserSave>()) {
-        if (user->SessionCount < INT_MAX) ++user->SessionCount;
+        using BrannicTools::Core::Save::SaveLimits;
+        user->SessionCount = SaveLimits::Incremented(user->SessionCount, SaveLimits::MAX_COUNT);
         user->LastTimePlayed.Set(BrannicTools::Core::Save::SerializedDate::Clock::now());
         user->Save();
     }

@@ -10,6 +10,7 @@
 #include "game/level/LevelReload.h"
 #include "game/player/PlayerController.h"
 #include "save/PlayerSave.h"
+#include "save/SaveLimits.h"
 #include "save/SaveMaster.h"
 #include "screens/MenuDefeat.h"
 #include "screens/MenuSettings.h"
@@ -195,7 +196,8 @@ void GameManager::WinGame() {
     _isGameStarted = false;
     // Saved before anything else happens: quitting during the celebration must not replay the level.
     if (PlayerSave* save = Save()) {
-        save->LevelToLoad += 1;
+        save->LevelToLoad = BrannicTools::Core::Save::SaveLimits::Incremented(
+            save->LevelToLoad, BrannicTools::Core::Save::SaveLimits::MAX_LEVEL);
         save->Save();
     }
     if (_blobSpawner) {

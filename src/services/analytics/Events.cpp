@@ -1,9 +1,11 @@
 #include "services/analytics/Events.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "save/PlayerSave.h"
+#include "save/SaveLimits.h"
 #include "save/SaveMaster.h"
 #include "services/analytics/AnalyticsFields.h"
 #include "services/analytics/AnalyticsService.h"
@@ -113,6 +115,11 @@ void Events::SendStepEvents(StepTypes step) {
         _currentEventStep = static_cast<StepTypes>(static_cast<int>(_currentEventStep) + 1);
     }
 }
+
+// Levels come from the save, bounded there; every step index of every level they allow fits an int.
+static_assert(static_cast<long long>(Events::STEP_TYPE_COUNT) *
+                  (BrannicTools::Core::Save::SaveLimits::MAX_LEVEL + 1) <
+              std::numeric_limits<int>::max());
 
 int Events::GetStepIndex(int level, StepTypes step) {
     return static_cast<int>(step) + STEP_TYPE_COUNT * (level - 1);
