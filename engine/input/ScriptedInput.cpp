@@ -1,13 +1,40 @@
 #include "engine/input/ScriptedInput.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 #include "engine/input/TouchInput.h"
+#include "engine/io/SafeFile.h"
 
 namespace engine {
+
+namespace {
+
+enum class NumberError { None, NotANumber, OutOfRange };
+
+template <typename T>
+struct ParsedNumber {
+    T value{};
+    NumberError error = NumberError::None;
+};
+
+// The whole word or nothing: "12x" and "" are not numbers, and a number beyond T is out of range.
+template <typename T>
+ParsedNumber<T> parseNumber(const std::string& word) {
+    ParsedNumber<T> parsed;
+    const char* end = word.data() + word.size();
+    const auto [ptr, ec] = std::from_chars(word.data(), end, parsed.value);
+    if (word.empty() || ptr != end || ec == std::errc::invalid_argument) {
+        parsed.error = NumberError::NotANumber;
+    } else if (ec == std::errc::result_out_of_range) {
+        parsed.error = NumberError::OutOfRange;
+    }
+    return parsed;
+}
+
+}  // namespace
 
 std::optional<ScriptedInput> ScriptedInput::parse(const std::string& text, std::string& error) {
     ScriptedInput script;
@@ -27,22 +54,22 @@ std::optional<ScriptedInput> ScriptedInput::parse(const std::string& text, std::
         };
         if (!(words >> kindWord >> xWord >> yWord) || (words >> extra)) return fail("wrong number of fields");
         Step step{};
-        try {
-            std::size_t used = 0;
-            const long long frame = std::stoll(frameWord, &used);
-            if (used != frameWord.size() || frame < 1)
-                return fail("frame must be a whole number of at least 1");
-            step.frame = frame;
-            step.x = std::stof(xWord, &used);
-            if (used != xWord.size()) return fail("bad X");
-            step.y = std::stof(yWord, &used);
-            if (used != yWord.size()) return fail("bad Y");
-        } catch (const std::exception&) {
-            return fail("not a number");
-        }
-        if (!std::isfinite(step.x) || !std::isfinite(step.y) || step.x < 0.f || step.x > 1.f ||
-            step.y < 0.f || step.y > 1.f)
+        const auto frame = parseNumber<std::int64_t>(frameWord);
+        if (frame.error == NumberError::NotANumber || (frame.error == NumberError::None && frame.value < 1))
+            return fail("frame must be a whole number of at least 1");
+        if (frame.error == NumberError::OutOfRange) return fail("frame out of range");
+        step.frame = frame.value;
+        // Read as doubles: a tiny coordinate such as 1e-320 is a number (0 as a float), not a typo.
+        const auto x = parseNumber<double>(xWord);
+        const auto y = parseNumber<double>(yWord);
+        if (x.error == NumberError::NotANumber) return fail("bad X");
+        if (y.error == NumberError::NotANumber) return fail("bad Y");
+        if (x.error != NumberError::None || y.error != NumberError::None) return fail("X or Y out of range");
+        // The negated comparisons also refuse NaN.
+        if (!(x.value >= 0.0 && x.value <= 1.0) || !(y.value >= 0.0 && y.value <= 1.0))
             return fail("X and Y must be fractions between 0 and 1");
+        step.x = static_cast<float>(x.value);
+        step.y = static_cast<float>(y.value);
         if (kindWord == "down")
             step.kind = Step::Kind::Down;
         else if (kindWord == "move")
@@ -59,21 +86,22 @@ std::optional<ScriptedInput> ScriptedInput::parse(const std::string& text, std::
 }
 
 std::optional<ScriptedInput> ScriptedInput::load(const std::string& path, std::string& error) {
-    std::ifstream file(path);
-    if (!file) {
-        error = "cannot read input file '" + path + "'";
+    // The player's own file named on the command line: a link to it is fine, a directory or a device is not.
+    SafeFile::Read read = SafeFile::readAll(path, MAX_BYTES, SafeFile::Links::Follow);
+    if (!read.text) {
+        error = "cannot read input file '" + path +
+                "': " + (read.missing ? std::string("no such file") : read.reason);
         return std::nullopt;
     }
-    std::stringstream buffer;
-    buffer << file.rdbuf();
-    return parse(buffer.str(), error);
+    return parse(*read.text, error);
 }
 
-void ScriptedInput::apply(std::int64_t frame, TouchInput& input) const {
+void ScriptedInput::apply(std::int64_t frame, TouchInput& input) {
     const float w = static_cast<float>(input.pixelWidth());
     const float h = static_cast<float>(input.pixelHeight());
-    for (const Step& s : steps_) {
-        if (s.frame != frame) continue;
+    while (next_ < steps_.size() && steps_[next_].frame < frame) ++next_;  // frames that were skipped
+    for (; next_ < steps_.size() && steps_[next_].frame == frame; ++next_) {
+        const Step& s = steps_[next_];
         const glm::vec2 p{s.x * w, (1.f - s.y) * h};
         switch (s.kind) {
             case Step::Kind::Down:

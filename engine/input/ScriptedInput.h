@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,18 +20,24 @@ class ScriptedInput {
         float x, y;  // fractions, origin top left
     };
 
+    // A script is typed or recorded by hand; one this large is a mistake (or /dev/zero), not a play.
+    static constexpr std::size_t MAX_BYTES = 16u * 1024u * 1024u;
+
     // Parses the whole script; on the first bad line returns nullopt and sets `error` to a
     // message naming the line.
     static std::optional<ScriptedInput> parse(const std::string& text, std::string& error);
+    // The script in a regular file of at most MAX_BYTES; nothing, with the reason in error, otherwise.
     static std::optional<ScriptedInput> load(const std::string& path, std::string& error);
 
-    // Injects the steps of this frame (frames count from 1) into the touch input.
-    void apply(std::int64_t frame, TouchInput& input) const;
+    // Injects the steps of this frame (frames count from 1) into the touch input. Frames come in
+    // increasing order, so the script is walked once, not searched every frame.
+    void apply(std::int64_t frame, TouchInput& input);
     const std::vector<Step>& steps() const { return steps_; }
     std::int64_t lastFrame() const { return steps_.empty() ? 0 : steps_.back().frame; }
 
   private:
     std::vector<Step> steps_;
+    std::size_t next_ = 0;  // the first step not yet applied
 };
 
 }  // namespace engine

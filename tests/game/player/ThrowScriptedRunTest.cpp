@@ -72,7 +72,7 @@ TEST(ThrowScriptedRun, ThreeThrowsMergeCarveAndGrowANextLevelBlobAndTheAimedPath
     input->SetActive(true);
 
     std::string error;
-    const auto script = engine::ScriptedInput::parse(kScript, error);
+    auto script = engine::ScriptedInput::parse(kScript, error);
     ASSERT_TRUE(script) << error;
 
     const float startSize = scene.enemy->StartEnemySize();
