@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -31,6 +32,32 @@ std::optional<int> ParseIntInRange(std::string_view text, int lo, int hi) {
     auto value = ParseNumber<int>(text);
     if (!value || *value < lo || *value > hi) return std::nullopt;
     return value;
+}
+
+// A value in single quotes for the one-line error, with what would break the line or the terminal (line
+// breaks, control characters, a quote) written as escapes.
+std::string Quoted(std::string_view text) {
+    std::string quoted = "'";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            quoted += "\\n";
+        } else if (c == '\r') {
+            quoted += "\\r";
+        } else if (c == '\t') {
+            quoted += "\\t";
+        } else if (c == '\'' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (byte < 0x20 || byte == 0x7f) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+            quoted += escape;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "'";
 }
 
 // A handler stores the value and returns an error description when the value is unusable.
@@ -63,8 +90,8 @@ Handler Int(Field AppOptions::*field, int lo, int hi) {
     return [field, lo, hi](AppOptions& o, std::string_view v) -> std::optional<std::string> {
         auto value = ParseIntInRange(v, lo, hi);
         if (!value) {
-            return "expects an integer from " + std::to_string(lo) + " to " + std::to_string(hi) + ", got '" +
-                   std::string(v) + "'";
+            return "expects an integer from " + std::to_string(lo) + " to " + std::to_string(hi) + ", got " +
+                   Quoted(v);
         }
         o.*field = *value;
         return std::nullopt;
@@ -83,7 +110,7 @@ const std::vector<OptionSpec>& Options() {
              auto value = ParseNumber<double>(v);
              // The negated comparison also rejects NaN.
              if (!value || !(*value > 0.0 && *value <= 1.0)) {
-                 return "expects seconds in (0, 1], got '" + std::string(v) + "'";
+                 return "expects seconds in (0, 1], got " + Quoted(v);
              }
              o.fixedDt = *value;
              return std::nullopt;
@@ -92,7 +119,7 @@ const std::vector<OptionSpec>& Options() {
          [](AppOptions& o, std::string_view v) -> std::optional<std::string> {
              auto value = ParseNumber<double>(v);
              if (!value || !(*value > 0.0 && *value <= 1.0)) {
-                 return "expects a speed in (0, 1], got '" + std::string(v) + "'";
+                 return "expects a speed in (0, 1], got " + Quoted(v);
              }
              o.speed = *value;
              return std::nullopt;
@@ -100,7 +127,7 @@ const std::vector<OptionSpec>& Options() {
         {"--seed", "N", "seed of the random generator (unsigned integer)",
          [](AppOptions& o, std::string_view v) -> std::optional<std::string> {
              auto value = ParseNumber<std::uint64_t>(v);
-             if (!value) return "expects an unsigned integer, got '" + std::string(v) + "'";
+             if (!value) return "expects an unsigned integer, got " + Quoted(v);
              o.seed = *value;
              return std::nullopt;
          }},
@@ -148,8 +175,8 @@ CommandLine::Result CommandLine::Parse(std::span<const std::string_view> args) {
         }
         const OptionSpec* spec = FindOption(arg);
         if (!spec) {
-            if (!arg.starts_with("-")) return Fail("unexpected argument '" + std::string(arg) + "'");
-            return Fail("unknown option '" + std::string(arg) + "'");
+            if (!arg.starts_with("-")) return Fail("unexpected argument " + Quoted(arg));
+            return Fail("unknown option " + Quoted(arg));
         }
         std::string_view value;
         if (spec->valueName.empty()) {

@@ -95,6 +95,12 @@ TEST(CommandLineTest, RejectsBadArgumentListsWithOneLine) {
         {"--width", "0"},
         {"--height", "big"},
         {"--level", "-1"},
+        {"--level", "100000001"},  // past the levels the analytics can number
+        {"--level", "2147483647"},
+        {"--frames", "1\n2"},  // a value with a line break is quoted, not printed as it is
+        {"--seed", "7\r\n"},
+        {"--bogus\nline"},
+        {"stray\nline"},
         {"--screenshot"},
         {"--report", ""},
         {"--headless=yes"},
@@ -114,6 +120,7 @@ TEST(CommandLineTest, RejectsBadArgumentListsWithOneLine) {
 
 TEST(CommandLineTest, ErrorNamesTheOffendingOption) {
     EXPECT_NE(ParseArgs({"--frames", "abc"}).error.find("--frames"), std::string::npos);
+    EXPECT_NE(ParseArgs({"--frames", "1\n2"}).error.find("got '1\\n2'"), std::string::npos);
     EXPECT_NE(ParseArgs({"--nope"}).error.find("--nope"), std::string::npos);
 }
 

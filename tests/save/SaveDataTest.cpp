@@ -103,6 +103,8 @@ TEST_F(SaveDataTest, WrongTypesAndValuesOutOfRangeMakeTheFileUnreadable) {
         R"("LevelToLoad":1e300)",
         R"("LevelToLoad":-1)",
         R"("LevelToLoad":2.5)",
+        R"("LevelToLoad":238609295)",   // nine analytics steps a level would overflow an int
+        R"("LevelToLoad":2147483647)",  // the level shown is one more
         R"("CapsuleFillBoxAmount":1e300)",
         R"("CapsuleFillBoxAmount":-0.5)",
         R"("TeamIds":[0,1])",

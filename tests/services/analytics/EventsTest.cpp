@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "save/SaveLimits.h"
 #include "services/analytics/AnalyticsTestSupport.h"
 #include "services/analytics/Events.h"
 
@@ -75,6 +76,19 @@ TEST_F(EventsTest, WinCapsuleAndMenuStepsCountTheRightLevelAndTheMenuRestartsThe
     EXPECT_EQ(Field<int>(steps[2], "step_index"), 9);
     EXPECT_EQ(Field<int>(steps[3], "step_time_to_finish"), 2) << "counted from the menu step";
     EXPECT_EQ(Field<std::string>(steps[3], "step_equipped_items"), "NULL");
+}
+
+TEST_F(EventsTest, TheLastLevelASaveCanHoldNumbersItsStepsWithoutOverflow) {
+    using BrannicTools::Core::Save::SaveLimits;
+    _player->LevelToLoad = SaveLimits::MAX_LEVEL;
+    Events::SetLevelSettings("P", "E", {}, 10);
+    Events::SendProgressionStepEvent(Step::winscreen);
+    const auto steps = Sent("progression_step");
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(Field<int>(steps[0], "step_level_index"), SaveLimits::MAX_LEVEL + 1);
+    EXPECT_EQ(Field<int>(steps[0], "step_index"), 7 + Events::STEP_TYPE_COUNT * SaveLimits::MAX_LEVEL);
+    EXPECT_EQ(SaveLimits::Incremented(SaveLimits::MAX_LEVEL, SaveLimits::MAX_LEVEL), SaveLimits::MAX_LEVEL)
+        << "a win at the last level keeps a save the next start can read";
 }
 
 TEST_F(EventsTest, UserDataReportsScreenTimesRoundedToEvenAndTheLastUpgradeOfEachFamily) {
