@@ -265,6 +265,9 @@ void PlayerController::OnTouchUp(const FingerTouch& finger) {
     blob->Throw(_bombSettings.ThrowForce());
     OnBlobThrown.invoke();
     _currentBlob.reset();
+    // The path belongs to the blob that waited: with none waiting (until the next spawn, or for good after
+    // the last throw) there is nothing to aim.
+    if (PredictionManager* prediction = PredictionManager::Instance()) prediction->Reset();
     CoroutineService::Delay(kSpawnDelay, [self = engine::Ref<PlayerController>(this)] {
         if (PlayerController* controller = self.get()) controller->Spawn();
     });

@@ -2,9 +2,16 @@
 
 #include <glm/geometric.hpp>
 
+#include "audio/AudioData.h"
+#include "audio/AudioLibrary.h"
+#include "audio/AudioManager.h"
+#include "audio/AudioObject.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioDeviceBinding.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "game/data/BlobData.h"
+#include "game/player/PlayerFeedbacks.h"
 #include "game/player/ThrowTutorial.h"
 #include "input/FingerTouch.h"
 #include "tests/game/player/ThrowTestScene.h"
@@ -134,8 +141,11 @@ TEST_F(PlayerControllerTest, TheNextBlobComesHalfASecondAfterAThrowWhileBlobsAre
     for (int throwIndex = 0; throwIndex < 2; ++throwIndex) {
         Blob* next = thrower().NextBlob();
         thrower().OnTouchUp(FingerAt(0.5f));
+        // No blob waits: no path is shown until the next one does, and none after the last throw.
+        EXPECT_EQ(scene.prediction->Line()->positionCount(), 0);
         scene.Run(0.45f);
         EXPECT_EQ(thrower().CurrentBlob(), nullptr);
+        EXPECT_EQ(scene.prediction->Line()->positionCount(), 0);
         scene.Run(0.1f);
         if (throwIndex == 0) {
             // One blob left: it is spawned on the throwing line, upright, and its path drawn.
@@ -154,6 +164,43 @@ TEST_F(PlayerControllerTest, TheNextBlobComesHalfASecondAfterAThrowWhileBlobsAre
     }
     scene.Run(1.f);
     EXPECT_EQ(thrower().CurrentBlob(), nullptr);
+    EXPECT_EQ(scene.prediction->Line()->positionCount(), 0);
+}
+
+// Every level set-up (the level load, the squad read when play starts, a capsule's reward stand) initialises
+// the same thrower again; its throw sound must still play once per throw.
+TEST_F(PlayerControllerTest, OneThrowPlaysOneThrowSoundAfterSeveralSetUps) {
+    using BrannicTools::AudioManager::AudioManager;
+    engine::AudioDevice::Options silent;
+    silent.enabled = false;
+    engine::AudioDevice device(silent);
+    engine::AudioDeviceBinding binding(scene.engine, device);
+    auto library = std::make_shared<BrannicTools::AudioManager::AudioLibrary>();
+    library->ChannelItems = {{"SFX", 1.f, BrannicTools::AudioManager::AudioEnums::AudioChannelTags::Sfx}};
+    AudioManager::SetLibrary(library);
+    AudioManager::MuteAll(false);
+    AudioManager::Initialize();
+    auto throwSound = std::make_shared<BrannicTools::AudioManager::AudioData>("Throw");
+    throwSound->AudioClips.push_back(
+        std::make_shared<const engine::AudioClip>("throw", 1000, std::vector<float>(1000, 0.2f)));
+    throwSound->Channel.SetId("SFX");
+    throwSound->Init();
+    thrower().getComponent<PlayerFeedbacks>()->SetThrowAudio(throwSound);
+    const auto playing = [&] {
+        int count = 0;
+        for (const auto& player : AudioManager::Pool())
+            count += player && player->Data() == throwSound && player->IsPlaying();
+        return count;
+    };
+
+    for (int setUp = 0; setUp < 3; ++setUp)
+        thrower().Init(std::vector{BlobFamily::Fire}, false, glm::vec3(0.f), true);
+    thrower().OnTouchUp(FingerAt(0.5f));
+    EXPECT_EQ(playing(), 1);
+    scene.Run(0.6f);
+    thrower().OnTouchUp(FingerAt(0.5f));
+    EXPECT_EQ(playing(), 2);
+    AudioManager::SetLibrary(nullptr);
 }
 
 TEST_F(PlayerControllerTest, TheTutorialAcceptsOnlyAThrowFromItsTargetWindow) {
