@@ -14,8 +14,8 @@ class BlobXp {
     // Total XP at which a family at `level` may upgrade: level·(level + 6).
     static int LevelToCumulativeXp(int level);
     // How many levels `xp` pays for: ⌊√(xp + 9) − 3⌋, in single precision. A result that does not fit an
-    // int (the square root of a negative sum, or an infinity) gives the minimum int, as the conversion of
-    // the shipped game does.
+    // int (the square root of a negative sum, or an infinity) gives the minimum int: a defined value in place
+    // of an undefined conversion, and one below every upgrade level, so a corrupted XP never unlocks one.
     static int CumulativeXpToLevel(int xp);
     // Range bonus of a level: level·(level + 29) / 2.
     static int LevelToRange(int level);
