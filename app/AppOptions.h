@@ -40,6 +40,7 @@ struct AppOptions {
     bool validate = false;
     std::string gallery;
     bool noAnalytics = false;
+    bool noAds = false;  // --ads none: every kind of ad unavailable
 
     // CI helper: exit non-zero when the PNG is unreadable or a single flat colour.
     std::string checkImage;

@@ -5,6 +5,7 @@
 #include <random>
 #include <thread>
 
+#include "app/AdCardsTemplate.h"
 #include "app/FrameworkModules.h"
 #include "app/GameAuthoring.h"
 #include "app/GameContent.h"
@@ -25,6 +26,7 @@
 #include "game/data/ContentValidator.h"
 #include "game/level/GameManager.h"
 #include "screens/HomeScreenReport.h"
+#include "services/ads/LocalAdSettings.h"
 
 #ifndef BLOBSIEGE_VERSION
 #define BLOBSIEGE_VERSION "dev"
@@ -84,6 +86,8 @@ int Application::Run() {
     FrameworkModules::Register(*_engine, GameAuthoring::ScreenTemplateNames());
     if (!BrannicFramework::Startup::run(*_engine)) return 1;
     GameFlowOptions::AfterStartup(_options);
+    AdCardsTemplate::Create(*_engine, _options.noAds ? BrannicTools::Monetization::LocalAdSettings::None()
+                                                     : BrannicTools::Monetization::LocalAdSettings::Load());
     const bool ran = RunLoop();
     const bool finished = Finish();
     return ran && finished ? 0 : 1;

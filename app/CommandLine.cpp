@@ -145,6 +145,12 @@ const std::vector<OptionSpec>& Options() {
         {"--validate", "", "check the authored data and exit", Flag(&AppOptions::validate)},
         {"--gallery", "FILE", "render a sheet of the game's art to FILE", Text(&AppOptions::gallery)},
         {"--no-analytics", "", "do not report analytics events", Flag(&AppOptions::noAnalytics)},
+        {"--ads", "MODE", "house ads as authored (local, the default) or none at all (none)",
+         [](AppOptions& o, std::string_view v) -> std::optional<std::string> {
+             if (v != "local" && v != "none") return "expects local or none, got '" + std::string(v) + "'";
+             o.noAds = v == "none";
+             return std::nullopt;
+         }},
         {"--check-image", "FILE", "exit 1 unless the PNG FILE has more than one colour",
          Text(&AppOptions::checkImage)},
     };

@@ -20,6 +20,7 @@
 #include "game/sounds/StockSounds.h"
 #include "progression/stats/IncrementalStatCatalog.h"
 #include "save/SaveMaster.h"
+#include "services/ads/LocalAdSettings.h"
 
 namespace Game {
 namespace {
@@ -70,6 +71,7 @@ ContentValidator::Result ContentValidator::Validate(const engine::Resources& res
     CheckSettings<BrannicFramework::FrameworkSettings>(resources, errors);
     CheckSettings<BrannicTools::Core::BuildSetting>(resources, errors);
     CheckSettings<BrannicTools::Core::Save::SaveMaster>(resources, errors);
+    CheckSettings<BrannicTools::Monetization::LocalAdSettings>(resources, errors);
     Audio::AudioLibrary library;
     const bool libraryOk = AssetFolder::Read(resources, kAudioLibraryFile, errors,
                                              [&](engine::JsonObjectReader& root) { library.Read(root); });
