@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -12,6 +13,7 @@
 namespace engine {
 
 class Engine;
+class RenderTexture;
 
 // What a camera does to its rectangle before drawing. There is no depth buffer (drawables are sorted
 // instead), so DepthOnly and Nothing both draw over what earlier cameras left: the way to stack a
@@ -51,6 +53,10 @@ class Camera : public Cloneable<Camera> {
     // Normalized viewport: (0, 0, 1, 1) is the whole screen, origin bottom left.
     const Rect& rect() const { return rect_; }
     void setRect(const Rect& rect) { rect_ = rect; }
+    // A camera with a target texture draws into it (its viewport and aspect are the texture's) before the
+    // screen is drawn, and not onto the screen. Null: the screen.
+    const std::shared_ptr<RenderTexture>& targetTexture() const { return targetTexture_; }
+    void setTargetTexture(std::shared_ptr<RenderTexture> texture) { targetTexture_ = std::move(texture); }
 
     // Width over height of the camera's rectangle on the screen.
     float aspect() const;
@@ -85,6 +91,7 @@ class Camera : public Cloneable<Camera> {
     CameraClearFlags clearFlags_ = CameraClearFlags::SolidColor;
     Color backgroundColor_{0.11f, 0.12f, 0.18f, 1.f};
     Rect rect_{0.f, 0.f, 1.f, 1.f};
+    std::shared_ptr<RenderTexture> targetTexture_;
 };
 
 }  // namespace engine

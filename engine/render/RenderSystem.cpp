@@ -8,7 +8,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 
@@ -23,13 +26,21 @@ void RenderSystem::render() {
 void RenderSystem::draw() {
     stats_ = {};
     if (!device_.ok()) return;
+    const std::vector<Camera*> cameras = Camera::allCameras(engine_);
+    const std::vector<Renderer*> renderers = engine_.findObjectsOfType<Renderer>();
+    // Pictures first: the screen may show them, and the screen's target must not change under its drawing.
+    int offscreenDrawCalls = 0;
+    int offscreenTriangles = 0;
+    for (Camera* camera : cameras)
+        if (camera->targetTexture())
+            drawCameraIntoTexture(*camera, renderers, offscreenDrawCalls, offscreenTriangles);
+
     device_.beginFrame(clearColor_);
     device_.fillScreen(engine_.screen());
     RenderContext context(device_.sdl(), textures_, fonts_, device_.width(), device_.height());
-
-    const std::vector<Camera*> cameras = Camera::allCameras(engine_);
-    const std::vector<Renderer*> renderers = engine_.findObjectsOfType<Renderer>();
-    for (Camera* camera : cameras) drawCamera(*camera, context, renderers);
+    for (Camera* camera : cameras)
+        if (!camera->targetTexture())
+            drawCamera(*camera, context, renderers, device_.width(), device_.height());
     stats_.cameras = static_cast<int>(cameras.size());
 
     // Copy: a pass may add or remove passes while it runs.
@@ -40,13 +51,35 @@ void RenderSystem::draw() {
         pass.run(context);
         context.resetClip();  // a pass that forgot to pop must not clip the next one
     }
-    stats_.drawCalls = context.drawCalls();
-    stats_.triangles = context.triangleCount();
+    stats_.drawCalls = context.drawCalls() + offscreenDrawCalls;
+    stats_.triangles = context.triangleCount() + offscreenTriangles;
 }
 
-void RenderSystem::drawCamera(Camera& camera, RenderContext& context,
-                              const std::vector<Renderer*>& renderers) {
-    const CameraView view = camera.view(device_.width(), device_.height());
+void RenderSystem::drawCameraIntoTexture(Camera& camera, const std::vector<Renderer*>& renderers,
+                                         int& drawCalls, int& triangles) {
+    RenderTexture& target = *camera.targetTexture();
+    if (!textures_ || !target.ensure(*textures_)) return;
+    SDL_Renderer* sdl = device_.sdl();
+    SDL_Texture* texture = target.texture()->sdl();
+    if (SDL_SetRenderTarget(sdl, texture) != 0) return;
+    // The picture starts transparent where the camera does not clear, so the screen shows through it.
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
+    SDL_RenderClear(sdl);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    {
+        RenderContext context(sdl, textures_, fonts_, target.width(), target.height());
+        drawCamera(camera, context, renderers, target.width(), target.height());
+        drawCalls += context.drawCalls();
+        triangles += context.triangleCount();
+    }
+    SDL_SetRenderTarget(sdl, nullptr);
+    target.countFrame();
+}
+
+void RenderSystem::drawCamera(Camera& camera, RenderContext& context, const std::vector<Renderer*>& renderers,
+                              int targetWidth, int targetHeight) {
+    const CameraView view = camera.view(targetWidth, targetHeight);
     if (view.pixelRect.empty()) return;
     context.pushClipRect(view.pixelRect);
     if (camera.clearFlags() == CameraClearFlags::SolidColor) {

@@ -23,10 +23,11 @@ struct RenderStats {
     int triangles = 0;
 };
 
-// Draws one frame of the engine's scenes: every enabled camera in order of depth clears its
-// rectangle as its flags say and draws the renderers it shows (sorted by sorting order, then far to
-// near, then draw order); then the overlay passes run in order over the whole target, which is where
-// the UI draws its canvases. Also keeps the engine's Screen in step with the target.
+// Draws one frame of the engine's scenes: first every camera with a target texture draws into it, then
+// every other enabled camera in order of depth clears its rectangle of the screen as its flags say and
+// draws the renderers it shows (sorted by sorting order, then far to near, then draw order); then the
+// overlay passes run in order over the whole target, which is where the UI draws its canvases (and may
+// show the textures). Also keeps the engine's Screen in step with the target.
 class RenderSystem {
   public:
     using OverlayPass = std::function<void(RenderContext&)>;
@@ -60,7 +61,10 @@ class RenderSystem {
         Lifetime owner;
         OverlayPass run;
     };
-    void drawCamera(Camera& camera, RenderContext& context, const std::vector<Renderer*>& renderers);
+    void drawCamera(Camera& camera, RenderContext& context, const std::vector<Renderer*>& renderers,
+                    int targetWidth, int targetHeight);
+    void drawCameraIntoTexture(Camera& camera, const std::vector<Renderer*>& renderers, int& drawCalls,
+                               int& triangles);
 
     Engine& engine_;
     RenderDevice& device_;

@@ -265,9 +265,28 @@ std::shared_ptr<Texture> TextureCache::fromSurface(SDL_Surface* surface, std::st
         reportOnce(name, std::string("cannot be uploaded: ") + SDL_GetError());
         return nullptr;
     }
+    return issue(sdl, surface->w, surface->h, std::move(name));
+}
+
+std::shared_ptr<Texture> TextureCache::renderTarget(int width, int height, std::string name) {
+    if (!renderer_) return nullptr;
+    if (width < 1 || height < 1 || width > MAX_BUCKET || height > MAX_BUCKET) {
+        reportOnce(name, "has a render target size out of range");
+        return nullptr;
+    }
+    SDL_Texture* sdl =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!sdl) {
+        reportOnce(name, std::string("cannot be a render target: ") + SDL_GetError());
+        return nullptr;
+    }
+    return issue(sdl, width, height, std::move(name));
+}
+
+std::shared_ptr<Texture> TextureCache::issue(SDL_Texture* sdl, int width, int height, std::string name) {
     SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(sdl, SDL_ScaleModeLinear);
-    auto texture = std::make_shared<Texture>(sdl, surface->w, surface->h, std::move(name));
+    auto texture = std::make_shared<Texture>(sdl, width, height, std::move(name));
     // Forget textures nobody holds any more before the list doubles.
     if (issued_.size() >= 64 && issued_.size() == issued_.capacity())
         std::erase_if(issued_, [](const std::weak_ptr<Texture>& w) { return w.expired(); });

@@ -8,6 +8,7 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -52,6 +53,10 @@ class TextureCache {
     // Wraps a surface into a texture of this renderer (the surface stays the caller's). Null, logged,
     // on failure. Textures made here are released with the cache like cached ones.
     std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, std::string name);
+    // A texture of this renderer that cameras can draw into (see RenderTexture), width x height pixels,
+    // each within [1, MAX_BUCKET]. Null, logged, when the size is out of range or the renderer refuses.
+    // Released with the cache like the others.
+    std::shared_ptr<Texture> renderTarget(int width, int height, std::string name);
 
     // Power of two ≥ pixels, clamped to [MIN_BUCKET, MAX_BUCKET].
     static int sizeBucket(int pixels);
@@ -70,6 +75,8 @@ class TextureCache {
     std::shared_ptr<Texture> load(std::string_view name, int pixelSize);
     std::shared_ptr<Texture> generated(std::string_view name, int bucket);
     std::shared_ptr<Texture> cached(const std::string& key, SDL_Surface* (*make)(int), int bucket);
+    // Wraps a new SDL texture of this renderer and remembers it for the release.
+    std::shared_ptr<Texture> issue(SDL_Texture* sdl, int width, int height, std::string name);
     const Resources* currentResources() const;
     void reportOnce(const std::string& name, const std::string& why);
 

@@ -88,6 +88,8 @@ void MainMenu::ScanInventory() {
 void MainMenu::OnHomeTabButtonSelected() {
     Haptics::PlayHaptic(Haptics::HapticsType::Selection);
     if (TabButton* squadTab = _squadTabButton.get()) squadTab->Unselect();
+    // The squad screen belongs to the squad tab: it goes when the home tab comes back.
+    if (SquadMenu* squad = RegisteredMenu<SquadMenu>()) squad->HideImmediately();
     ScreenCamera::MoveTo(HOME_CAMERA, kTabCameraSeconds);
     if (SquadFTUEMenu* tutorial = RegisteredMenu<SquadFTUEMenu>()) tutorial->NextStep(true);
     AnalyticsEvents::SetMenuTimeCounter(AnalyticsEvents::MenuType::Home);

@@ -126,12 +126,16 @@ void UiParticles::Update() {
         targetLocal = glm::vec2(transform().inverseTransformPoint(_target->transform().position()));
     }
     bool anyAlive = false;
+    bool hadAlive = false;
     for (Particle& p : _particles) {
+        hadAlive = hadAlive || (p.alive && p.image);
         if (!p.alive || !p.image) continue;
         Step(p, dt, hasTarget ? &targetLocal : nullptr);
         anyAlive = anyAlive || p.alive;
     }
-    if (!anyAlive && settings.deactivateWhenDone && !(_playing && settings.ratePerSecond > 0.f)) {
+    const bool emitting = _playing && settings.ratePerSecond > 0.f;
+    if (hadAlive && !anyAlive && !emitting) OnLastParticleFinished.invoke();
+    if (!anyAlive && settings.deactivateWhenDone && !emitting) {
         _playing = false;
         object().setActive(false);
     }

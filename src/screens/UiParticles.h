@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Color.h"
 
@@ -42,6 +43,10 @@ class UiParticles : public engine::Cloneable<UiParticles> {
         : Cloneable(other), settings(other.settings), _target(other._target) {}
 
     Settings settings;
+
+    // Raised when the last particle of a play has gone and no more are coming (after the burst of a one-shot
+    // effect, or after Stop): what waits for an effect to finish listens here.
+    engine::Event<> OnLastParticleFinished;
 
     // Where homing particles go; none: they fly freely.
     void SetTarget(engine::Object* target) { _target = target; }

@@ -2,6 +2,7 @@
 
 #include "game/level/GameScene.h"
 #include "game/level/Level.h"
+#include "progression/SquadRepair.h"
 #include "screens/MainMenu.h"
 #include "screens/MenuSettings.h"
 #include "screens/ProgressionMenu.h"
@@ -16,6 +17,8 @@ void GameFlow::OnLevelLoaded(BrannicTools::LoaderManager::Content* gameScene,
                              BrannicTools::LoaderManager::Content* level) {
     auto* levelContent = dynamic_cast<Level*>(level);
     if (levelContent) levelContent->Init();
+    // Before the scene reads the squad: a damaged saved squad is mended, never thrown as it stands.
+    SquadRepair::RepairSaved();
     if (auto* scene = dynamic_cast<GameScene*>(gameScene)) scene->Init(levelContent);
 }
 
