@@ -41,13 +41,14 @@ bool SquadRepair::Repair(PlayerSave& save) {
     }
     const std::vector<SaveFamily> owned = OwnedFamilies(save);
 
-    // First pass: the places whose family can stay; the others are marked empty.
+    // First pass: the places whose family can stay; the others are marked empty. An owned family saved in
+    // two places keeps both: a squad of one family is a choice the thrower plays as it stands.
     std::vector<SaveFamily> kept;
     std::vector<bool> filled(PlayerSave::TEAM_SIZE, false);
     std::vector<SaveFamily> team(PlayerSave::TEAM_SIZE, SaveFamily::Fire);
     for (std::size_t place = 0; place < PlayerSave::TEAM_SIZE && place < save.TeamIds.size(); ++place) {
         const SaveFamily family = save.TeamIds[place];
-        if (!Contains(owned, family) || Contains(kept, family)) continue;
+        if (!Contains(owned, family)) continue;
         team[place] = family;
         filled[place] = true;
         kept.push_back(family);

@@ -22,12 +22,14 @@ namespace {
 
 // Far from every view of the game scene, so only the preview's camera ever sees the stage.
 constexpr glm::vec3 kStagePosition{-1000.f, 1000.f, 0.f};
-constexpr float kViewHalfHeight = 2.1f;
+constexpr float kViewHalfHeight = 2.f;
 constexpr float kCameraDistance = 10.f;
 // The piece of body, wide enough for a level-1 crater of every family to bite into it, not through it.
-constexpr glm::vec2 kPieceSize{4.4f, 2.2f};
-constexpr glm::vec2 kPieceCentre{0.f, 1.f};
+constexpr glm::vec2 kPieceSize{3.4f, 1.9f};
+constexpr glm::vec2 kPieceCentre{0.f, 0.95f};
 constexpr const char* kPieceMaterial = "EnemySkinSpots";
+// The enemies' skins are white and tinted by their data; the preview's piece wears the first enemy's green.
+constexpr engine::Color kPieceTint = engine::Color::fromHex(0x8fd14fff);
 constexpr float kPieceBottom = kPieceCentre.y - kPieceSize.y * 0.5f;
 constexpr float kStuckX = 0.25f;
 constexpr float kWaitY = -1.65f;
@@ -130,8 +132,10 @@ void FamilyPreview::BuildStage() {
     auto* renderer = piece->addComponent<engine::MeshRenderer>();
     const GameDatabase* database = GameDatabase::Current();
     const auto material = database ? database->FindMaterial(kPieceMaterial) : nullptr;
-    renderer->setSharedMaterial(material ? std::make_shared<engine::Material>(*material)
-                                         : std::make_shared<engine::Material>(kPieceMaterial));
+    auto own = material ? std::make_shared<engine::Material>(*material)
+                        : std::make_shared<engine::Material>(kPieceMaterial);
+    own->setColor(kPieceTint);
+    renderer->setSharedMaterial(std::move(own));
     _piece = renderer;
 }
 

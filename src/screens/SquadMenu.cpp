@@ -41,6 +41,13 @@ void UpgradeTutorialStep() {
     if (CapsuleUpgradeFTUEMenu* tutorial = RegisteredMenu<CapsuleUpgradeFTUEMenu>()) tutorial->NextStep();
 }
 
+// Opening the screen only takes the upgrade tutorial from its first panel to its second: at the second it
+// waits for an upgrade, and a later opening must not end it as if one had been made.
+void UpgradeTutorialScreenOpened() {
+    CapsuleUpgradeFTUEMenu* tutorial = RegisteredMenu<CapsuleUpgradeFTUEMenu>();
+    if (tutorial && tutorial->Step() == 1) tutorial->NextStep();
+}
+
 }  // namespace
 
 void SquadMenu::OnEnable() {
@@ -75,7 +82,7 @@ void SquadMenu::OnShowStart() {
     Init();
     LoadData();
     SquadTutorialStep();
-    UpgradeTutorialStep();
+    UpgradeTutorialScreenOpened();
 }
 
 void SquadMenu::OnHideStart() {
@@ -156,9 +163,11 @@ void SquadMenu::OnSquadSlotSelectClick(SquadSlot* squadSlot) {
         return;
     }
     Haptics::PlayHaptic(Haptics::HapticsType::Selection);
-    if (const auto leaving = squadSlot->Id())
-        if (FamilySlot* leavingSlot = FamilySlotOf(*leaving)) leavingSlot->SetSelected(false);
+    const auto leaving = squadSlot->Id();
     if (const InventoryBlobData* asset = picked->InventoryBlobData()) squadSlot->SetFamily(*asset);
+    // A family saved in two places is still in the squad after leaving one of them.
+    if (leaving && !InSquad(*leaving))
+        if (FamilySlot* leavingSlot = FamilySlotOf(*leaving)) leavingSlot->SetSelected(false);
     const engine::Ref<SquadMenu> self(this);
     if (SelectionFamilySlot* selection = SelectionSlotOf(picked->Id())) {
         selection->Unselect([self] {
@@ -274,6 +283,12 @@ void SquadMenu::SquadSlotsWiggle() {
 void SquadMenu::DisableSquadSlotsWiggle() {
     for (const engine::Ref<SquadSlot>& ref : _squadSlots)
         if (SquadSlot* slot = ref.get()) slot->DisableWiggle();
+}
+
+bool SquadMenu::InSquad(BlobFamily family) const {
+    for (const engine::Ref<SquadSlot>& ref : _squadSlots)
+        if (const SquadSlot* slot = ref.get(); slot && slot->Id() == family) return true;
+    return false;
 }
 
 GameScene* SquadMenu::PlayScene() const {

@@ -72,6 +72,7 @@ class SquadMenu : public BrannicTools::Menus::MenuInstance<SquadMenu> {
   private:
     void Init();
     SelectionFamilySlot* SelectionSlotOf(BlobFamily family) const;
+    bool InSquad(BlobFamily family) const;
     // The play scene now loaded; it is built again for every level, so it is looked up, never kept.
     GameScene* PlayScene() const;
     void RebuildPlayScene();
