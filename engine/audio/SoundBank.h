@@ -7,19 +7,13 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/ClipSynthesizer.h"
 
 namespace engine {
 
-// The clips the game can play, by name. The stock bank is synthesised once at start-up, so the game ships no
-// sound files and every sound is reproducible from code.
-//
-// Stock names: "throw", "throw_2", "impact", "impact_2", "impact_3", "explosion_<element>_<level>" for the
-// eight elements of ExplosionRecipes and levels 1..3, "enemy_explosion", "win", "fail", "theme" (loops),
-// "ui_click", "ui_pop".
+// The clips the game can play, by name.
 class SoundBank {
   public:
-    static SoundBank createDefault();
-
     // Adds or replaces the clip under its own name.
     void add(std::shared_ptr<const AudioClip> clip);
     // The named clip, or nullptr.
@@ -28,6 +22,11 @@ class SoundBank {
     std::vector<std::string> names() const;
     std::size_t size() const { return clips_.size(); }
 
+    // Keeps the synthesizer making some of the bank's clips for as long as the bank lives.
+    void keepSynthesizer(std::unique_ptr<ClipSynthesizer> synthesizer) {
+        synthesizer_ = std::move(synthesizer);
+    }
+
     // Writes one clip as a WAV file, for listening; false (logged) when unknown or unwritable.
     bool writeWav(std::string_view name, const std::string& path) const;
     // Writes every clip as <directory>/<name>.wav; returns how many were written.
@@ -35,6 +34,8 @@ class SoundBank {
 
   private:
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips_;
+    // Last, so it stops before the clips it fills are let go.
+    std::unique_ptr<ClipSynthesizer> synthesizer_;
 };
 
 }  // namespace engine

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/audio/ClipSynthesizer.h"
+#include "engine/core/Log.h"
+
+using namespace engine;
+
+namespace {
+
+ClipSynthesizer::Recipe Tone(const char* name, std::size_t length, std::atomic<int>* runs = nullptr) {
+    return [name, length, runs] {
+        if (runs) ++*runs;
+        return std::make_shared<const AudioClip>(name, 1000, std::vector<float>(length, 0.25f));
+    };
+}
+
+}  // namespace
+
+TEST(ClipSynthesizer, HandsClipsOutAtOnceAndFillsThemFromTheirRecipes) {
+    std::vector<std::shared_ptr<const AudioClip>> clips;
+    {
+        ClipSynthesizer synthesizer(2);
+        for (std::size_t i = 0; i < 8; ++i)
+            clips.push_back(synthesizer.add("tone", 1000, Tone("tone", 100 + i)));
+        EXPECT_EQ(clips[3]->name(), "tone");
+        EXPECT_EQ(clips[3]->sampleRate(), 1000);
+        synthesizer.start();
+        // Reading waits for the recipe: the samples are the recipe's, whichever worker made them.
+        for (std::size_t i = 0; i < clips.size(); ++i) {
+            ASSERT_EQ(clips[i]->frameCount(), 100 + i);
+            EXPECT_TRUE(clips[i]->ready());
+            EXPECT_FLOAT_EQ(clips[i]->peak(), 0.25f);
+        }
+    }
+    EXPECT_EQ(clips[7]->frameCount(), 107u);  // the clips outlive the synthesizer
+}
+
+TEST(ClipSynthesizer, DroppedAndFailedRecipesGiveSilentClips) {
+    LogCapture log;
+    std::atomic<int> runs = 0;
+    std::shared_ptr<const AudioClip> neverStarted, failed;
+    {
+        ClipSynthesizer idle(1);
+        neverStarted = idle.add("never", 1000, Tone("never", 10, &runs));
+    }
+    {
+        ClipSynthesizer synthesizer(1);
+        failed = synthesizer.add("broken", 1000, []() -> std::shared_ptr<const AudioClip> {
+            throw std::runtime_error("out of memory");
+        });
+        synthesizer.start();
+        EXPECT_TRUE(failed->samples().empty());
+    }
+    EXPECT_EQ(runs, 0);
+    EXPECT_TRUE(neverStarted->samples().empty());
+    EXPECT_DOUBLE_EQ(neverStarted->duration(), 0.0);
+    EXPECT_TRUE(log.contains("Could not synthesise 'broken': out of memory"));
+}
