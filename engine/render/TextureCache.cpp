@@ -7,15 +7,14 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/render/ProceduralTextures.h"
+#include "engine/render/SvgSource.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -31,66 +30,13 @@ bool hasSvgExtension(const std::string& path) {
     return ext == ".svg";
 }
 
-// Art larger than this is not art: refuse it rather than exhaust memory on a bad file.
-constexpr std::uintmax_t kMaxSvgBytes = 16u << 20;
-
-// A positive number at the start of an attribute value ("540", "12.5px").
-float leadingNumber(std::string_view value) {
-    const std::string text(value);
-    char* end = nullptr;
-    const float v = std::strtof(text.c_str(), &end);
-    return end != text.c_str() && std::isfinite(v) ? v : 0.f;
-}
-
-// The value of attribute name inside an element's start tag, or empty.
-std::string_view attribute(std::string_view tag, std::string_view name) {
-    for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
-        const bool wordStart = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1]));
-        std::size_t i = at + name.size();
-        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
-        if (!wordStart || i >= tag.size() || tag[i] != '=') continue;
-        ++i;
-        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
-        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
-        const std::size_t end = tag.find(tag[i], i + 1);
-        if (end == std::string_view::npos) return {};
-        return tag.substr(i + 1, end - i - 1);
-    }
-    return {};
-}
-
-// Whether the root element states a size (width and height, or a view box). SDL_image's SVG reader
-// leaks its parse when the size comes out empty, so such files never reach it.
-bool svgDeclaresSize(std::string_view text) {
-    const std::size_t open = text.find("<svg");
-    if (open == std::string_view::npos) return false;
-    const std::size_t close = text.find('>', open);
-    if (close == std::string_view::npos) return false;
-    const std::string_view tag = text.substr(open, close - open);
-    if (leadingNumber(attribute(tag, "width")) > 0.f && leadingNumber(attribute(tag, "height")) > 0.f)
-        return true;
-    const std::string box(attribute(tag, "viewBox"));
-    float x = 0, y = 0, w = 0, h = 0;
-    return std::sscanf(box.c_str(), "%f%*[ ,]%f%*[ ,]%f%*[ ,]%f", &x, &y, &w, &h) == 4 && w > 0.f && h > 0.f;
-}
-
 SDL_Surface* rasteriseSvg(const std::string& path, int bucket) {
-    std::error_code ec;
-    const std::uintmax_t bytes = std::filesystem::file_size(path, ec);
-    if (ec || bytes == 0 || bytes > kMaxSvgBytes) {
-        SDL_SetError("unreadable or oversized SVG");
+    const SvgSource::Loaded loaded = SvgSource::Load(path);
+    if (!loaded.ok()) {
+        SDL_SetError("%s", ("the SVG " + loaded.problem).c_str());
         return nullptr;
     }
-    std::string text(static_cast<std::size_t>(bytes), '\0');
-    std::ifstream in(path, std::ios::binary);
-    if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
-        SDL_SetError("cannot read the SVG file");
-        return nullptr;
-    }
-    if (!svgDeclaresSize(text)) {
-        SDL_SetError("SVG states no width and height or viewBox");
-        return nullptr;
-    }
+    const std::string& text = loaded.text;
     SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
     if (!rw) return nullptr;
     SDL_Surface* surface = nullptr;

@@ -13,13 +13,19 @@
 #include "engine/io/JsonObjectReader.h"
 #include "engine/io/Resources.h"
 #include "framework/FrameworkSettings.h"
+#include "game/data/ArtCheck.h"
 #include "game/data/AssetFolder.h"
 #include "game/data/ContentErrors.h"
 #include "game/data/GameDataLoader.h"
 #include "game/data/GameDatabase.h"
 #include "game/sounds/StockSounds.h"
+#include "menus/animations/AnimationSettingsReader.h"
+#include "menus/transitions/TransitionReader.h"
+#include "progression/InventoryCatalog.h"
 #include "progression/stats/IncrementalStatCatalog.h"
+#include "save/PlayerSave.h"
 #include "save/SaveMaster.h"
+#include "save/UserSave.h"
 #include "services/ads/LocalAdSettings.h"
 
 namespace Game {
@@ -36,6 +42,37 @@ void CheckSettings(const engine::Resources& resources, ContentErrors& errors) {
     T settings;
     AssetFolder::Read(resources, std::string("data/") + T::FILENAME + ".json", errors,
                       [&](engine::JsonObjectReader& root) { settings.Read(root); });
+}
+
+// The game reads its progress from a PlayerSave and a UserSave of the registry and writes nothing without
+// them; a registry of {} would make every session start from scratch. Each needs its own file.
+void CheckSaves(const engine::Resources& resources, ContentErrors& errors) {
+    namespace Save = BrannicTools::Core::Save;
+    Save::SaveMaster master;
+    const std::string file = std::string("data/") + Save::SaveMaster::FILENAME + ".json";
+    if (!AssetFolder::Read(resources, file, errors,
+                           [&](engine::JsonObjectReader& root) { master.Read(root); }))
+        return;
+    const Save::PlayerSave* player = nullptr;
+    const Save::UserSave* user = nullptr;
+    for (const auto& save : master.Saves()) {
+        if (const auto* p = dynamic_cast<const Save::PlayerSave*>(save.get()); p && !player) player = p;
+        if (const auto* u = dynamic_cast<const Save::UserSave*>(save.get()); u && !user) user = u;
+    }
+    if (!player) errors.Add(file, "_saves", "no PlayerSave: the game could not keep its progress");
+    if (!user) errors.Add(file, "_saves", "no UserSave: the game could not keep its sessions");
+    if (player && user && player->saveConfig.GetFilePath() == user->saveConfig.GetFilePath())
+        errors.Add(file, "_saves",
+                   "PlayerSave and UserSave share the file " + player->saveConfig.GetFilePath().string());
+}
+
+// Every transition and UI animation asset, read by the reader the menus load it with (which records what is
+// wrong in the reader).
+template <class ReadAsset>
+void CheckFolder(const engine::Resources& resources, std::string_view folder, ContentErrors& errors,
+                 ReadAsset read) {
+    for (const AssetFolder::File& asset : AssetFolder::List(resources, folder))
+        AssetFolder::Read(resources, asset.relative, errors, read);
 }
 
 // Every sound must name a channel of the library, or playing it logs an error and finds no channel volume.
@@ -70,8 +107,16 @@ ContentValidator::Result ContentValidator::Validate(const engine::Resources& res
     CheckSettings<Audio::AudioSettings>(resources, errors);
     CheckSettings<BrannicFramework::FrameworkSettings>(resources, errors);
     CheckSettings<BrannicTools::Core::BuildSetting>(resources, errors);
-    CheckSettings<BrannicTools::Core::Save::SaveMaster>(resources, errors);
     CheckSettings<BrannicTools::Monetization::LocalAdSettings>(resources, errors);
+    CheckSaves(resources, errors);
+    CheckFolder(resources, "data/transitions", errors, [](engine::JsonObjectReader& root) {
+        BrannicTools::Menus::Transitions::TransitionReader::Read(root);
+    });
+    CheckFolder(resources, "data/animations", errors, [](engine::JsonObjectReader& root) {
+        BrannicTools::Menus::Animations::AnimationSettingsReader::Read(root);
+    });
+    InventoryCatalog::Load(resources, result.database.get(), errors);
+    ArtCheck::Check(resources, errors);
     Audio::AudioLibrary library;
     const bool libraryOk = AssetFolder::Read(resources, kAudioLibraryFile, errors,
                                              [&](engine::JsonObjectReader& root) { library.Read(root); });

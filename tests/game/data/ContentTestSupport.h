@@ -85,6 +85,12 @@ class ContentCopy {
         std::ofstream(_root / relative) << text;
     }
     void Remove(const std::string& relative) const { std::filesystem::remove(_root / relative); }
+    // Replaces the linked art with a copy of its own, for tests that break pictures.
+    void CopyArt() const {
+        std::filesystem::remove(_root / "art");
+        std::filesystem::copy(ShippedAssets() / "art", _root / "art",
+                              std::filesystem::copy_options::recursive);
+    }
     // Replaces the one occurrence of from; fails the test when the shipped file no longer has it.
     void Replace(const std::string& relative, const std::string& from, const std::string& to) const {
         std::string text = Read(relative);

@@ -34,6 +34,39 @@ TEST(ContentValidator, ChecksTheSettingsAndChannelsToo) {
               "data/AudioManager/AudioLibrary.json");
 }
 
+// What the game loads beside the game data, each broken as the game would find it broken.
+TEST(ContentValidator, ChecksEveryAssetTheGameLoads) {
+    ContentCopy copy;
+    copy.CopyArt();
+    copy.Write("data/SaveMaster.json", "{}");  // the game would then never save progress
+    copy.Replace("data/transitions/FadeIn.json", "\"Fade\"", "\"Dissolve\"");
+    copy.Replace("data/animations/PopIn.json", "\"_duration\": 0.35", "\"_duration\": \"short\"");
+    copy.Write("data/inventory/Ice.json", "{\"_rarity\": ");
+    copy.Write("art/fx/Spark.svg", "");
+    copy.Write("art/fx/Smoke.svg", "GIF89a");
+    std::string crowded = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">";
+    for (int i = 0; i < 200000; ++i) crowded += "<g/>";
+    copy.Write("art/fx/Shard.svg", crowded + "</svg>");
+    copy.Remove("art/enemies/EnemyFaces.svg");
+
+    const ContentValidator::Result result =
+        ContentValidator::Validate(engine::Resources(copy.root()), StubSounds());
+    const std::string all = ::testing::PrintToString(result.errors);
+    for (const char* expected : {
+             "assets/data/SaveMaster.json: _saves: no PlayerSave",
+             "assets/data/SaveMaster.json: _saves: no UserSave",
+             "assets/data/transitions/FadeIn.json: type: unknown transition kind Dissolve",
+             "assets/data/animations/PopIn.json: _duration: expected number",
+             "assets/data/inventory/Ice.json: ",
+             "assets/art/fx/Spark.svg: is empty",
+             "assets/art/fx/Smoke.svg: is not SVG",
+             "assets/art/fx/Shard.svg: is too complex (200000 elements, at most 4000)",
+             "assets/art/enemies/EnemyFaces.svg: the file is missing",
+         }) {
+        EXPECT_NE(all.find(expected), std::string::npos) << expected << " not in " << all;
+    }
+}
+
 // The command line's --validate, end to end through the application and the stock sound bank.
 TEST(ContentValidator, ValidateRunExitsWithTheVerdict) {
     engine::LogCapture log;
