@@ -60,7 +60,7 @@ TEST(ContentValidator, ChecksEveryAssetTheGameLoads) {
              "assets/data/inventory/Ice.json: ",
              "assets/art/fx/Spark.svg: is empty",
              "assets/art/fx/Smoke.svg: is not SVG",
-             "assets/art/fx/Shard.svg: is too complex (200000 elements, at most 4000)",
+             "assets/art/fx/Shard.svg: is too complex (200001 elements, at most 4000)",
              "assets/art/enemies/EnemyFaces.svg: the file is missing",
          }) {
         EXPECT_NE(all.find(expected), std::string::npos) << expected << " not in " << all;
