@@ -48,7 +48,7 @@ constexpr glm::vec2 kCardSize{180.f, 234.f};
 constexpr float kCardCentre = -130.f;
 constexpr float kBarCentre = -282.f;
 
-constexpr engine::Color kBackdrop = engine::Color::fromHex(0x140f30fa);
+constexpr engine::Color kBackdrop = engine::Color::fromHex(0x140f30ff);
 constexpr engine::Color kLockedCard = engine::Color::fromHex(0x241c52ff);
 constexpr engine::Color kTrack = engine::Color::fromHex(0x0b0820ff);
 

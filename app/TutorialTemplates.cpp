@@ -1,5 +1,6 @@
 #include "app/TutorialTemplates.h"
 
+#include <array>
 #include <glm/vec2.hpp>
 #include <string>
 
@@ -18,13 +19,14 @@
 #include "menus/transitions/Transition.h"
 #include "screens/CapsuleUpgradeFTUEMenu.h"
 #include "screens/SquadFTUEMenu.h"
+#include "screens/TutorialPointer.h"
 
 namespace app {
 namespace {
 
 using S = ScreenStyle;
 
-constexpr glm::vec2 kBubbleSize{720.f, 104.f};
+constexpr glm::vec2 kBubbleSize{640.f, 104.f};
 constexpr engine::Color kBubble = engine::Color::fromHex(0x1a1438f4);
 // Where the controls are, as the home and squad screens lay them out (anchor, and position from it).
 constexpr glm::vec2 kBottomLeft{0.f, 0.f};
@@ -44,9 +46,14 @@ struct Pointer {
     Arrow arrow = Arrow::Down;
 };
 
+struct Panel {
+    engine::CanvasGroup* group = nullptr;
+    Game::UI::TutorialPointer* pointer = nullptr;
+};
+
 // A full-screen panel that takes no touch: the bubble with its words and the arrow, bobbing, at its control.
-engine::CanvasGroup* BuildPanel(engine::Object* body, const std::string& name, const std::string& text,
-                                const Pointer& pointer) {
+Panel BuildPanel(engine::Object* body, const std::string& name, const std::string& text,
+                 const Pointer& pointer) {
     engine::RectTransform* rect = engine::UiBuilder::stretched(name, body);
     engine::Object* panel = &rect->object();
     auto* group = panel->addComponent<engine::CanvasGroup>();
@@ -73,10 +80,20 @@ engine::CanvasGroup* BuildPanel(engine::Object* body, const std::string& name, c
     arrow->rectTransform()->setPivot({0.5f, pointer.arrow == Arrow::Down ? 0.f : 1.f});
     auto* bob = arrow->object().addComponent<BrannicTools::Menus::Animations::AnimationPlayer>();
     bob->AnimationToPlay = BrannicTools::Menus::Animations::AnimationSettingsReader::Load("ButtonIdle");
+    auto* follow = arrow->object().addComponent<Game::UI::TutorialPointer>();
+    follow->_pointsDown = pointer.arrow == Arrow::Down;
 
     group->setAlpha(0.f);
     panel->setActive(false);
-    return group;
+    return {group, follow};
+}
+
+template <typename MenuType, std::size_t N>
+void SetPanels(MenuType& menu, const std::array<Panel, N>& panels) {
+    for (std::size_t k = 0; k < N; ++k) {
+        menu._steps[k] = panels[k].group;
+        menu._pointers[k] = panels[k].pointer;
+    }
 }
 
 // The tutorial's screen: a canvas with a body that never takes a touch.
@@ -118,7 +135,8 @@ engine::Object* TutorialTemplates::BuildSquad(engine::Object* parent) {
     engine::Object* b = &body->object();
     auto* menu = root->addComponent<Game::UI::SquadFTUEMenu>();
 
-    // 1: the squad tab. 2: the collection, from between the squad and the cards. 3: the squad places, from
+    // 1: the squad tab. 2: the new family's card (the squad screen aims the arrow), the words between the
+    // squad and the cards. 3: the squad places, from
     // above them (the squad screen's own notice takes the band below them then). 4: the home tab. 5: the
     // play button raised over the home tab.
     Pointer toCards;
@@ -128,18 +146,18 @@ engine::Object* TutorialTemplates::BuildSquad(engine::Object* parent) {
     toCards.arrowPosition = {400.f, -850.f};
     Pointer toPlaces;
     toPlaces.bubbleAnchor = kTop;
-    toPlaces.bubblePosition = {0.f, -176.f};
+    toPlaces.bubblePosition = {-60.f, -176.f};
     toPlaces.arrowAnchor = kTop;
     toPlaces.arrowPosition = {-400.f, -390.f};
     Pointer toPlay = AtTab(kHomeTabX, false, 130.f);
 
-    menu->_steps = {
-        BuildPanel(b, "Step1", "New family! Open your squad", AtTab(kSquadTabX, true, 0.f)),
-        BuildPanel(b, "Step2", "Tap the new card to pick it", toCards),
-        BuildPanel(b, "Step3", "Now tap the place it should take", toPlaces),
-        BuildPanel(b, "Step4", "Squad ready! Back home", AtTab(kHomeTabX, false, 0.f)),
-        BuildPanel(b, "Step5", "Press play with your new squad", toPlay),
-    };
+    SetPanels(*menu, std::array<Panel, Game::UI::SquadFTUEMenu::kPanels>{
+                         BuildPanel(b, "Step1", "New family! Open your squad", AtTab(kSquadTabX, true, 0.f)),
+                         BuildPanel(b, "Step2", "Tap the new card to pick it", toCards),
+                         BuildPanel(b, "Step3", "Now tap the place it should take", toPlaces),
+                         BuildPanel(b, "Step4", "Squad ready! Back home", AtTab(kHomeTabX, false, 0.f)),
+                         BuildPanel(b, "Step5", "Press play with your new squad", toPlay),
+                     });
     Finish(*root, *menu, body);
     return root;
 }
@@ -150,18 +168,19 @@ engine::Object* TutorialTemplates::BuildUpgrade(engine::Object* parent) {
     engine::Object* b = &body->object();
     auto* menu = root->addComponent<Game::UI::CapsuleUpgradeFTUEMenu>();
 
-    // 1: the squad tab, above the squad tutorial's first bubble when both are up. 2: the upgrade buttons of
-    // the collection, from just above the tab bar.
+    // 1: the squad tab, above the squad tutorial's first bubble when both are up. 2: the upgrade button of
+    // the family that can level up (the squad screen aims the arrow), the words just above the tab bar.
     Pointer toUpgrades;
     toUpgrades.bubbleAnchor = {0.5f, 0.f};
     toUpgrades.bubblePosition = {0.f, 262.f};
     toUpgrades.arrowAnchor = {0.5f, 0.f};
     toUpgrades.arrowPosition = {400.f, 470.f};
     toUpgrades.arrow = Arrow::Up;
-    menu->_steps = {
-        BuildPanel(b, "Step1", "Level up a family in your squad", AtTab(kSquadTabX, true, 200.f)),
-        BuildPanel(b, "Step2", "Press Upgrade to level it up", toUpgrades),
-    };
+    SetPanels(*menu,
+              std::array<Panel, Game::UI::CapsuleUpgradeFTUEMenu::kPanels>{
+                  BuildPanel(b, "Step1", "Level up a family in your squad", AtTab(kSquadTabX, true, 200.f)),
+                  BuildPanel(b, "Step2", "Press Upgrade to level it up", toUpgrades),
+              });
     Finish(*root, *menu, body);
     return root;
 }

@@ -6,9 +6,12 @@
 
 namespace engine {
 class CanvasGroup;
-}
+class Object;
+}  // namespace engine
 
 namespace Game::UI {
+
+class TutorialPointer;
 
 // The upgrade tutorial that the home screen opens when a family can be upgraded: one panel pointing at the
 // squad tab, then, once the squad screen is open, one pointing at the upgrade buttons. The first upgrade ends
@@ -19,6 +22,11 @@ class CapsuleUpgradeFTUEMenu : public BrannicTools::Menus::MenuInstance<CapsuleU
 
     // Authored links: the panels of steps 1 and 2.
     std::array<engine::Ref<engine::CanvasGroup>, kPanels> _steps;
+    // The panels' arrows that can be pointed at a control (none where a panel's arrow stays put).
+    std::array<engine::Ref<TutorialPointer>, kPanels> _pointers;
+
+    // Points the arrow of a step's panel at `target` (a control whose place depends on the content).
+    void PointStepAt(int step, engine::Object* target);
 
     // Step 1 (the squad screen opened) shows the second panel; step 2 (an upgrade) ends the tutorial.
     void NextStep();

@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "game/blob/BlobTemplate.h"
 #include "game/data/GameDatabase.h"
 #include "game/enemy/CraterTemplates.h"
@@ -73,6 +74,16 @@ void Place(const engine::Ref<engine::Object>& object, glm::vec2 position, float 
     }
 }
 
+// The larger side of the image on the screen, in pixels.
+int DisplayedPixels(const engine::RawImage& image) {
+    const engine::RectTransform* rect = image.rectTransform();
+    if (!rect) return FamilyPreview::kTextureSize;
+    rect->applyLayoutChain();
+    const auto corners = rect->worldCorners();
+    const glm::vec2 size = glm::abs(glm::vec2(corners[2] - corners[0]));
+    return static_cast<int>(std::ceil(std::max(size.x, size.y)));
+}
+
 void Show(const engine::Ref<engine::Object>& object, bool shown) {
     if (engine::Object* o = object.get()) o->setActive(shown);
 }
@@ -95,7 +106,12 @@ void FamilyPreview::Play() {
         Reset();
     }
     _stage->setActive(true);
-    if (engine::RawImage* image = _image.get()) image->setTexture(_texture);
+    if (engine::RawImage* image = _image.get()) {
+        image->setTexture(_texture);
+        // Sharp on every screen: the picture has as many pixels as the screen gives it.
+        const int pixels = std::clamp(DisplayedPixels(*image), kMinTextureSize, kMaxTextureSize);
+        if (_texture->width() != pixels) _texture->resize(pixels, pixels);
+    }
     _playing = true;
     _loops = 0;
 }

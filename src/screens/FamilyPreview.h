@@ -31,7 +31,10 @@ class FamilyPreview : public engine::Component {
     static constexpr float kThrowAt = 1.1f;
     static constexpr float kHitAt = 1.45f;
     static constexpr float kLoopSeconds = 3.8f;
+    // The picture's side before it is first shown, and the range it is kept in once it knows its size.
     static constexpr int kTextureSize = 512;
+    static constexpr int kMinTextureSize = 128;
+    static constexpr int kMaxTextureSize = 1024;
 
     // Authored.
     engine::Ref<engine::RawImage> _image;

@@ -4,8 +4,15 @@
 #include "save/PlayerSave.h"
 #include "save/SaveMaster.h"
 #include "screens/PanelFade.h"
+#include "screens/TutorialPointer.h"
 
 namespace Game::UI {
+
+void SquadFTUEMenu::PointStepAt(int step, engine::Object* target) {
+    if (step < 1 || step > kPanels) return;
+    if (TutorialPointer* pointer = _pointers[static_cast<std::size_t>(step - 1)].get())
+        pointer->SetTarget(target);
+}
 
 engine::CanvasGroup* SquadFTUEMenu::Panel(int step) const {
     return step >= 1 && step <= kPanels ? _steps[static_cast<std::size_t>(step - 1)].get() : nullptr;

@@ -6,9 +6,12 @@
 
 namespace engine {
 class CanvasGroup;
-}
+class Object;
+}  // namespace engine
 
 namespace Game::UI {
+
+class TutorialPointer;
 
 // The squad tutorial that the home screen opens when a new family has joined the inventory: five panels,
 // each a few words pointing at the control they mean, that follow the player through the squad screen
@@ -19,6 +22,11 @@ class SquadFTUEMenu : public BrannicTools::Menus::MenuInstance<SquadFTUEMenu> {
 
     // Authored links: the panels of steps 1 to 5.
     std::array<engine::Ref<engine::CanvasGroup>, kPanels> _steps;
+    // The panels' arrows that can be pointed at a control (none where a panel's arrow stays put).
+    std::array<engine::Ref<TutorialPointer>, kPanels> _pointers;
+
+    // Points the arrow of a step's panel at `target` (a control whose place depends on the content).
+    void PointStepAt(int step, engine::Object* target);
 
     // Advances the panels while the tutorial shows (fromHome: the home tab was selected).
     void NextStep(bool fromHome);

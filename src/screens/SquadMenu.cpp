@@ -12,6 +12,7 @@
 #include "progression/SquadRepair.h"
 #include "save/PlayerSave.h"
 #include "save/SaveMaster.h"
+#include "screens/BlobCard.h"
 #include "screens/CapsuleUpgradeFTUEMenu.h"
 #include "screens/FamilyInfoMenu.h"
 #include "screens/FamilySlot.h"
@@ -81,6 +82,7 @@ void SquadMenu::OnShowStart() {
     Menu::OnShowStart();
     Init();
     LoadData();
+    PointTutorials();
     SquadTutorialStep();
     UpgradeTutorialScreenOpened();
 }
@@ -93,6 +95,22 @@ void SquadMenu::OnHideStart() {
             selection->Unselect({});
         OnFamilySlotUnselected();
     }
+}
+
+void SquadMenu::PointTutorials() {
+    // The cards the tutorials speak of: the first new family's, and the first that can level up.
+    engine::Object* newCard = nullptr;
+    engine::Object* upgrade = nullptr;
+    for (const engine::Ref<FamilySlot>& ref : _familySlots) {
+        FamilySlot* slot = ref.get();
+        if (!slot || slot->IsLocked()) continue;
+        if (!newCard && slot->IsNew() && slot->_blobCard) newCard = &slot->_blobCard->object();
+        if (!upgrade && slot->_upgradeButtonGroup && slot->_upgradeButtonGroup->activeSelf())
+            upgrade = slot->_upgradeButtonGroup.get();
+    }
+    if (SquadFTUEMenu* tutorial = RegisteredMenu<SquadFTUEMenu>()) tutorial->PointStepAt(2, newCard);
+    if (CapsuleUpgradeFTUEMenu* tutorial = RegisteredMenu<CapsuleUpgradeFTUEMenu>())
+        tutorial->PointStepAt(2, upgrade);
 }
 
 FamilySlot* SquadMenu::FamilySlotOf(BlobFamily family) const {

@@ -71,6 +71,8 @@ class SquadMenu : public BrannicTools::Menus::MenuInstance<SquadMenu> {
 
   private:
     void Init();
+    // Aims the tutorials' arrows at the cards they speak of, which depend on the inventory.
+    void PointTutorials();
     SelectionFamilySlot* SelectionSlotOf(BlobFamily family) const;
     bool InSquad(BlobFamily family) const;
     // The play scene now loaded; it is built again for every level, so it is looked up, never kept.
