@@ -41,6 +41,7 @@ struct AppOptions {
     std::string gallery;
     bool noAnalytics = false;
     bool noAds = false;  // --ads none: every kind of ad unavailable
+    bool debug = false;  // the debug console's corner button
 
     // CI helper: exit non-zero when the PNG is unreadable or a single flat colour.
     std::string checkImage;

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/AdCardsTemplate.h"
+#include "app/DebugTools.h"
 #include "app/FrameworkModules.h"
 #include "app/GameAuthoring.h"
 #include "app/GameContent.h"
@@ -65,6 +66,7 @@ Application::Application(AppOptions options) : _options(std::move(options)) {}
 Application::~Application() {
     // Scene objects may still reach the content and the platform while they are torn down.
     if (_engine) _engine->scenes().clear();
+    _debug.reset();
 }
 
 int Application::Run() {
@@ -77,6 +79,7 @@ int Application::Run() {
     if (!_platform->ok()) return 1;
     _content = std::make_unique<GameContent>(*_engine, _platform->resources());
     if (!_content->ok()) return 1;
+    _debug = std::make_unique<DebugTools>(*_engine);
     _report.Extend(BrannicFramework::Startup::WriteReport);
     _report.Extend(BrannicFramework::SequenceReport::Write);
     _report.Extend(Game::GameManager::WriteReport);
@@ -86,6 +89,7 @@ int Application::Run() {
     FrameworkModules::Register(*_engine, GameAuthoring::ScreenTemplateNames());
     if (!BrannicFramework::Startup::run(*_engine)) return 1;
     GameFlowOptions::AfterStartup(_options);
+    _debug->CreateConsole(_options.debug, &_platform->events());
     AdCardsTemplate::Create(*_engine, _options.noAds ? BrannicTools::Monetization::LocalAdSettings::None()
                                                      : BrannicTools::Monetization::LocalAdSettings::Load());
     const bool ran = RunLoop();

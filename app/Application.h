@@ -14,6 +14,7 @@ class Engine;
 
 namespace app {
 
+class DebugTools;
 class GameContent;
 class PlatformServices;
 
@@ -38,6 +39,9 @@ class Application {
     using FrameHook = std::function<void(std::int64_t frame)>;
     void SetFrameHook(FrameHook hook) { _frameHook = std::move(hook); }
 
+    // The debug tools of the run, once it runs (tests press the console's buttons).
+    DebugTools* Debug() const { return _debug.get(); }
+
   private:
     // --check-image: a tool run that opens no window and starts no engine.
     int CheckImage() const;
@@ -50,6 +54,7 @@ class Application {
     std::unique_ptr<engine::Engine> _engine;
     std::unique_ptr<PlatformServices> _platform;  // declared after the engine: withdrawn before it dies
     std::unique_ptr<GameContent> _content;        // after the platform: its sounds and data go first
+    std::unique_ptr<DebugTools> _debug;           // its registry outlives the objects that register
     RunReport _report;
     FrameHook _frameHook;
 };

@@ -151,6 +151,8 @@ const std::vector<OptionSpec>& Options() {
              o.noAds = v == "none";
              return std::nullopt;
          }},
+        {"--debug", "", "offer the debug console by touch (a corner button); F1 toggles it in a window",
+         Flag(&AppOptions::debug)},
         {"--check-image", "FILE", "exit 1 unless the PNG FILE has more than one colour",
          Text(&AppOptions::checkImage)},
     };

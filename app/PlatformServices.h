@@ -43,6 +43,7 @@ class PlatformServices {
     engine::Storage& storage() { return *_storage; }
     engine::RenderServices& render() { return *_render; }
     engine::TouchInput& touch() { return *_touch; }
+    engine::PlatformEvents& events() { return *_events; }
     // Null when no assets directory could be found.
     engine::Resources* resources() { return _resources.get(); }
 

@@ -17,6 +17,7 @@ int PlatformEvents::pump() {
     while (SDL_PollEvent(&event)) {
         ++handled;
         if (touch_.handleEvent(event)) continue;
+        onOtherEvent(event);
         switch (event.type) {
             case SDL_QUIT:
                 engine_.requestQuit();

@@ -1,4 +1,7 @@
 #pragma once
+#include "engine/core/Event.h"
+
+union SDL_Event;
 
 namespace engine {
 
@@ -15,6 +18,9 @@ class PlatformEvents {
 
     // Returns how many events were handled (for tests and diagnostics).
     int pump();
+
+    // Every event that is not a pointer event (keys, text), for overlays that take the keyboard.
+    Event<const SDL_Event&> onOtherEvent;
 
   private:
     Engine& engine_;

@@ -99,6 +99,7 @@ const Touch* TouchInput::touch(int fingerId) const {
 
 void TouchInput::beginFrame() {
     touches_.clear();
+    captured_.clear();
     // Fingers that ended last frame leave the list.
     std::erase_if(fingers_, [](const auto& kv) { return kv.second.endedLastFrame; });
 
@@ -165,7 +166,8 @@ void TouchInput::beginFrame() {
                                                                              : TouchPhase::Stationary;
         f.endedLastFrame = !f.down;
         f.lastPosition = f.position;
-        touches_.push_back(t);
+        if (f.began) f.captured = capture_ && capture_(f.position);
+        (f.captured ? captured_ : touches_).push_back(t);
         ++it;
     }
 }

@@ -39,6 +39,13 @@ class TouchInput {
 
     // Asked by gesture code: is this finger over an interactive UI element? The UI event
     // system installs the answer; without one nothing is over UI.
+    // An overlay drawn over the game (the debug console) can claim fingers: one that goes down where the
+    // query says yes is left out of touches() until it lifts and reported in capturedTouches() instead, so
+    // the game never plays what was meant for the overlay. Without a query nothing is claimed.
+    using CaptureQuery = std::function<bool(glm::vec2 position)>;
+    void setCaptureQuery(CaptureQuery query) { capture_ = std::move(query); }
+    const std::vector<Touch>& capturedTouches() const { return captured_; }
+
     using OverUiQuery = std::function<bool(int fingerId)>;
     void setOverUiQuery(OverUiQuery query) { overUi_ = std::move(query); }
     bool isOverInteractiveUi(int fingerId) const { return overUi_ && overUi_(fingerId); }
@@ -56,6 +63,7 @@ class TouchInput {
         bool began = false;
         Raw ended = Raw::Move;  // Up or Cancel when released this frame
         bool endedLastFrame = false;
+        bool captured = false;
     };
     void queue(int finger, Raw kind, glm::vec2 position);
     glm::vec2 fromWindow(float x, float y) const;
@@ -65,6 +73,8 @@ class TouchInput {
     std::map<int, Finger> fingers_;
     std::map<long long, int> touchFingerIds_;
     std::vector<Touch> touches_;
+    std::vector<Touch> captured_;
+    CaptureQuery capture_;
     OverUiQuery overUi_;
     int pixelWidth_ = 540, pixelHeight_ = 960, windowWidth_ = 540, windowHeight_ = 960;
 };

@@ -54,6 +54,9 @@ class FontCache {
     void setCapacity(std::size_t capacity);
     std::size_t cachedCount() const { return entries_.size(); }
 
+    // The font file drawn for a style (empty when none was found), for text drawn by other means.
+    std::filesystem::path fontFile(FontStyle style) { return fileFor(style); }
+
   private:
     struct Entry {
         std::string key;
