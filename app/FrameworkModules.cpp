@@ -3,6 +3,7 @@
 #include "app/FeedbackTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Color.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -51,17 +52,16 @@ engine::Image* Backdrop(engine::Object* parent, const Color& color) {
 }
 
 // A soft pool of light behind the title, for depth: stacked discs, so it brightens towards its centre. Many
-// thin steps, so that the discs' edges do not show as rings.
+// thin steps, so that the discs' edges do not show as rings. The stack is one generated image, so the
+// screen is drawn over once rather than once per disc.
 void Glow(engine::Object* parent, const Color& color, float diameter, glm::vec2 position) {
     constexpr int kLayers = 12;
-    for (int i = 0; i < kLayers; ++i) {
-        const float d = diameter * (1.f - 0.07f * static_cast<float>(i));
-        engine::Image* glow =
-            UiBuilder::image("Glow", parent, {color.r, color.g, color.b, color.a / kLayers}, {d, d});
-        glow->setCornerRadius(d * 0.5f);
-        glow->setRaycastTarget(false);
-        glow->getComponent<engine::RectTransform>()->setAnchoredPosition(position);
-    }
+    constexpr float kShrink = 0.07f;
+    engine::Image* glow =
+        UiBuilder::image("Glow", parent, {color.r, color.g, color.b, 1.f}, {diameter, diameter});
+    glow->setSprite(engine::TextureCache::discStackName(kLayers, kShrink, color.a / kLayers));
+    glow->setRaycastTarget(false);
+    glow->getComponent<engine::RectTransform>()->setAnchoredPosition(position);
 }
 
 engine::Text* Title(engine::Object* parent, const std::string& text, float size, const Color& color,

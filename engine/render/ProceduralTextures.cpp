@@ -4,11 +4,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine {
 namespace {
 
 constexpr int kMaxSide = 4096;
+
+// The shapes are made at start-up for every size on screen: a plain square root is several times faster
+// than std::hypot, and its error is far below what 8-bit alpha holds.
+float distance(float dx, float dy) {
+    return std::sqrt(dx * dx + dy * dy);
+}
 
 // Fills a white surface whose alpha is coverage(px, py) for the centre of each pixel.
 template <typename Coverage>
@@ -44,13 +51,13 @@ SDL_Surface* ProceduralTextures::solid(int width, int height, unsigned char r, u
 SDL_Surface* ProceduralTextures::circle(int size) {
     const float r = static_cast<float>(std::max(size, 1)) * 0.5f;
     // One pixel of ramp at the rim gives an anti-aliased edge at any size.
-    return alphaShape(size, size, [r](float x, float y) { return r - std::hypot(x - r, y - r) + 0.5f; });
+    return alphaShape(size, size, [r](float x, float y) { return r - distance(x - r, y - r) + 0.5f; });
 }
 
 SDL_Surface* ProceduralTextures::softDot(int size) {
     const float r = static_cast<float>(std::max(size, 1)) * 0.5f;
     return alphaShape(size, size, [r](float x, float y) {
-        const float t = std::clamp(1.f - std::hypot(x - r, y - r) / r, 0.f, 1.f);
+        const float t = std::clamp(1.f - distance(x - r, y - r) / r, 0.f, 1.f);
         return t * t * (3.f - 2.f * t);
     });
 }
@@ -62,8 +69,51 @@ SDL_Surface* ProceduralTextures::roundedRect(int size, float radius) {
         // Distance outside the inner rectangle whose corners are the arcs' centres.
         const float dx = std::max(std::abs(x - half) - (half - radius), 0.f);
         const float dy = std::max(std::abs(y - half) - (half - radius), 0.f);
-        return radius - std::hypot(dx, dy) + 0.5f;
+        return radius - distance(dx, dy) + 0.5f;
     });
+}
+
+SDL_Surface* ProceduralTextures::discStack(int size, int layers, float shrink, float layerAlpha) {
+    const float r = static_cast<float>(std::max(size, 1)) * 0.5f;
+    layers = std::clamp(layers, 1, 64);
+    layerAlpha = std::clamp(layerAlpha, 0.f, 1.f);
+    // Over-blending n layers of alpha a leaves 1 - (1 - a)^n of the background covered; each disc has the
+    // same one-pixel rim as circle(). That depends on the distance from the centre alone, so it is
+    // tabulated along a radius (eight steps a pixel) and looked up per pixel.
+    constexpr float kSteps = 8.f;
+    std::vector<float> alongRadius(static_cast<std::size_t>(std::ceil((r + 1.f) * kSteps)) + 2);
+    for (std::size_t j = 0; j < alongRadius.size(); ++j) {
+        const float d = static_cast<float>(j) / kSteps;
+        float uncovered = 1.f;
+        for (int i = 0; i < layers; ++i) {
+            const float radius = r * std::max(0.f, 1.f - shrink * static_cast<float>(i));
+            uncovered *= 1.f - layerAlpha * std::clamp(radius - d + 0.5f, 0.f, 1.f);
+        }
+        alongRadius[j] = 1.f - uncovered;
+    }
+    // Four-fold symmetric: each pixel of the top-left quarter is mirrored into the other three.
+    size = std::clamp(size, 1, kMaxSide);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    const auto pixel = [s](int x, int y) -> Uint32& {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) +
+                                         static_cast<std::ptrdiff_t>(y) * s->pitch)[x];
+    };
+    for (int y = 0; y < (size + 1) / 2; ++y)
+        for (int x = 0; x < (size + 1) / 2; ++x) {
+            const float at =
+                distance(static_cast<float>(x) + 0.5f - r, static_cast<float>(y) + 0.5f - r) * kSteps;
+            const std::size_t j = static_cast<std::size_t>(at);
+            float a = 0.f;
+            if (j + 1 < alongRadius.size()) {
+                const float t = at - static_cast<float>(j);
+                a = std::clamp(alongRadius[j] + (alongRadius[j + 1] - alongRadius[j]) * t, 0.f, 1.f);
+            }
+            const Uint32 value = (static_cast<Uint32>(a * 255.f + 0.5f) << 24) | 0x00ffffffu;
+            pixel(x, y) = pixel(size - 1 - x, y) = pixel(x, size - 1 - y) =
+                pixel(size - 1 - x, size - 1 - y) = value;
+        }
+    return s;
 }
 
 }  // namespace engine

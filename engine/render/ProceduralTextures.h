@@ -16,6 +16,10 @@ class ProceduralTextures {
     static SDL_Surface* softDot(int size);
     // A size×size square with corners rounded by radius (in pixels).
     static SDL_Surface* roundedRect(int size, float radius);
+    // What `layers` concentric discs of one colour and alpha layerAlpha look like drawn over each other,
+    // the outermost touching the edges and each next one `shrink` (a fraction of the outer diameter)
+    // smaller: a glow brightening in steps towards its centre, drawn in one pass instead of one per disc.
+    static SDL_Surface* discStack(int size, int layers, float shrink, float layerAlpha);
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -145,6 +146,9 @@ std::shared_ptr<Texture> TextureCache::generated(std::string_view name, int buck
     if (name == CIRCLE) return circle(bucket);
     if (name == SOFT_DOT) return softDot(bucket);
     if (name == ROUNDED_RECT) return roundedRect(bucket);
+    if (name.starts_with(DISC_STACK)) {
+        if (auto stack = discStack(name, bucket)) return stack;
+    }
     reportOnce(std::string(name), "is not a generated shape");
     return nullptr;
 }
@@ -154,6 +158,40 @@ std::shared_ptr<Texture> TextureCache::cached(const std::string& key, SDL_Surfac
     auto it = textures_.find(key);
     if (it != textures_.end() && it->second) return it->second;
     SDL_Surface* surface = make(bucket);
+    if (!surface) return nullptr;
+    auto texture = fromSurface(surface, key);
+    SDL_FreeSurface(surface);
+    if (texture) textures_[key] = texture;
+    return texture;
+}
+
+std::string TextureCache::discStackName(int layers, float shrink, float layerAlpha) {
+    const auto tenThousandths = [](float f) {
+        return std::to_string(std::lround(std::clamp(f, 0.f, 1.f) * 1e4f));
+    };
+    return std::string(DISC_STACK) + std::to_string(std::clamp(layers, 1, MAX_DISC_LAYERS)) + ':' +
+           tenThousandths(shrink) + ':' + tenThousandths(layerAlpha);
+}
+
+std::shared_ptr<Texture> TextureCache::discStack(std::string_view name, int bucket) {
+    // "@discs:<layers>:<shrink>:<alpha>", the fractions in ten-thousandths.
+    int values[3] = {};
+    const char* p = name.data() + std::string_view(DISC_STACK).size();
+    const char* end = name.data() + name.size();
+    for (int i = 0; i < 3; ++i) {
+        const auto [next, error] = std::from_chars(p, end, values[i]);
+        if (error != std::errc() || (i < 2 ? next == end || *next != ':' : next != end)) return nullptr;
+        p = next + 1;
+    }
+    if (values[0] < 1 || values[0] > MAX_DISC_LAYERS || values[1] < 0 || values[1] > 10000 || values[2] < 0 ||
+        values[2] > 10000)
+        return nullptr;
+    const std::string key = std::string(name) + '#' + std::to_string(bucket);
+    if (!renderer_) return nullptr;
+    auto it = textures_.find(key);
+    if (it != textures_.end() && it->second) return it->second;
+    SDL_Surface* surface =
+        ProceduralTextures::discStack(bucket, values[0], float(values[1]) / 1e4f, float(values[2]) / 1e4f);
     if (!surface) return nullptr;
     auto texture = fromSurface(surface, key);
     SDL_FreeSurface(surface);

@@ -26,8 +26,10 @@ class TextureCache {
     static constexpr const char* CIRCLE = "@circle";
     static constexpr const char* SOFT_DOT = "@softdot";
     static constexpr const char* ROUNDED_RECT = "@roundedrect";
+    static constexpr const char* DISC_STACK = "@discs:";
     static constexpr int MIN_BUCKET = 16;
     static constexpr int MAX_BUCKET = 2048;
+    static constexpr int MAX_DISC_LAYERS = 64;
 
     // resources may be null: the current engine's Resources service is then asked at each load.
     TextureCache(SDL_Renderer* renderer, const Resources* resources = nullptr);
@@ -49,6 +51,8 @@ class TextureCache {
     // A square with rounded corners; radius is a fraction (0..0.5) of the side.
     std::shared_ptr<Texture> roundedRect(int pixelSize, float radiusFraction = 0.25f);
     std::shared_ptr<Texture> placeholder();
+    // The name of a generated stack of discs (see ProceduralTextures::discStack), to use as a sprite.
+    static std::string discStackName(int layers, float shrink, float layerAlpha);
 
     // Wraps a surface into a texture of this renderer (the surface stays the caller's). Null, logged,
     // on failure. Textures made here are released with the cache like cached ones.
@@ -74,6 +78,7 @@ class TextureCache {
     const Source& resolve(std::string_view name);
     std::shared_ptr<Texture> load(std::string_view name, int pixelSize);
     std::shared_ptr<Texture> generated(std::string_view name, int bucket);
+    std::shared_ptr<Texture> discStack(std::string_view name, int bucket);
     std::shared_ptr<Texture> cached(const std::string& key, SDL_Surface* (*make)(int), int bucket);
     // Wraps a new SDL texture of this renderer and remembers it for the release.
     std::shared_ptr<Texture> issue(SDL_Texture* sdl, int width, int height, std::string name);
