@@ -23,6 +23,7 @@
 #include "engine/render/RenderSystem.h"
 #include "framework/Startup.h"
 #include "framework/handlers/SequenceReport.h"
+#include "game/capsule/CapsuleManager.h"
 #include "game/data/ArtGallery.h"
 #include "game/data/ContentValidator.h"
 #include "game/level/GameManager.h"
@@ -84,6 +85,7 @@ int Application::Run() {
     _report.Extend(BrannicFramework::SequenceReport::Write);
     _report.Extend(Game::GameManager::WriteReport);
     _report.Extend(Game::UI::HomeScreenReport::Write);
+    _report.Extend(Game::CapsuleManager::WriteReport);
     GameFlowOptions::BeforeBoot(_options);
     GameAuthoring::Register(*_engine);
     FrameworkModules::Register(*_engine, GameAuthoring::ScreenTemplateNames());

@@ -1,5 +1,6 @@
 #include "app/GameAuthoring.h"
 
+#include "app/CapsuleMenuTemplate.h"
 #include "app/GameSceneAuthoring.h"
 #include "app/HomeScreenAuthoring.h"
 #include "app/HudTemplate.h"
@@ -18,6 +19,7 @@ void GameAuthoring::Register(engine::Engine& engine) {
     ResultScreenTemplates::Register(engine);
     SmallScreenTemplates::Register(engine);
     HomeScreenAuthoring::Register(engine);
+    CapsuleMenuTemplate::Register(engine);
 }
 
 std::vector<std::string> GameAuthoring::ScreenTemplateNames() {
@@ -25,6 +27,7 @@ std::vector<std::string> GameAuthoring::ScreenTemplateNames() {
                                       ResultScreenTemplates::DEFEAT, SmallScreenTemplates::START,
                                       SmallScreenTemplates::LEVEL_PROGRESS};
     for (std::string& name : HomeScreenAuthoring::ScreenTemplateNames()) names.push_back(std::move(name));
+    names.emplace_back(CapsuleMenuTemplate::NAME);
     return names;
 }
 

@@ -7,6 +7,7 @@
 #include "game/data/GameDataLoader.h"
 #include "game/data/GameDatabase.h"
 #include "game/sounds/StockSounds.h"
+#include "progression/CapsuleSequence.h"
 #include "progression/InventoryCatalog.h"
 #include "progression/stats/IncrementalStatCatalog.h"
 
@@ -28,9 +29,13 @@ GameContent::GameContent(engine::Engine& engine, const engine::Resources* resour
     // No screen sells stats yet; the debug console tunes them, so the game plays on without them.
     _stats = BrannicTools::Ascendo::IncrementalStatCatalog::LoadAndLog(*resources);
     if (_stats) engine.services().provide<BrannicTools::Ascendo::IncrementalStatCatalog>(_stats.get());
+    // Without the authored capsules every capsule is drawn at random; the game still plays.
+    _capsules = Game::CapsuleSequence::LoadAndLog(*resources);
+    if (_capsules) engine.services().provide<Game::CapsuleSequence>(_capsules.get());
 }
 
 GameContent::~GameContent() {
+    _engine.services().provide<Game::CapsuleSequence>(nullptr);
     _engine.services().provide<BrannicTools::Ascendo::IncrementalStatCatalog>(nullptr);
     _engine.services().provide<Game::InventoryCatalog>(nullptr);
     _engine.services().provide<Game::GameDatabase>(nullptr);

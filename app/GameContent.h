@@ -10,6 +10,7 @@ class SoundBank;
 
 namespace Game {
 class GameDatabase;
+class CapsuleSequence;
 class InventoryCatalog;
 }  // namespace Game
 
@@ -37,6 +38,7 @@ class GameContent {
     std::unique_ptr<Game::GameDatabase> _database;
     std::unique_ptr<Game::InventoryCatalog> _inventory;
     std::unique_ptr<BrannicTools::Ascendo::IncrementalStatCatalog> _stats;
+    std::unique_ptr<Game::CapsuleSequence> _capsules;
 };
 
 }  // namespace app

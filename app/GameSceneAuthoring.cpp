@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/CapsuleAreaAuthoring.h"
 #include "audio/AudioManager.h"
 #include "camera/CameraManager.h"
 #include "camera/ManagedCamera.h"
@@ -210,6 +211,8 @@ void GameSceneAuthoring::Populate(engine::Scene& /*scene*/) {
         links.blobLevelText[static_cast<std::size_t>(k)] = squad.levels[k];
     }
     content->SetLinks(std::move(links));
+
+    CapsuleAreaAuthoring::Build(engine);
 }
 
 }  // namespace app

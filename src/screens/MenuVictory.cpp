@@ -4,8 +4,10 @@
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
+#include "game/capsule/CapsuleManager.h"
 #include "game/level/GameManager.h"
 #include "game/level/LevelReload.h"
+#include "progression/InventoryRecords.h"
 #include "save/PlayerSave.h"
 #include "save/SaveLimits.h"
 #include "save/SaveMaster.h"
@@ -80,8 +82,14 @@ void MenuVictory::RemoveButtonListeners() {
 
 void MenuVictory::OnFillBoxUpdated(float fill) {
     if (fill >= 1.f) {
-        _nextCapsuleData = CapsuleOffer::GetNextCapsuleData();
-        CapsuleOffer::Init(*_nextCapsuleData);
+        // The stands are prepared now, before the rewards are granted: the show starts from the XP the
+        // families had before this capsule.
+        if (Game::CapsuleManager* capsules = Game::CapsuleManager::Instance()) {
+            _nextCapsuleData = capsules->GetNextCapsuleData();
+            capsules->Init(*_nextCapsuleData);
+        } else {
+            _nextCapsuleData = Game::CapsuleManager::GenerateRandomCapsuleData();
+        }
         ShowButton(_links.openButton.get(), true);
     } else {
         ShowButton(_links.nextButton.get(), true);
@@ -105,10 +113,19 @@ void MenuVictory::Open() {
     if (PlayerSave* save = BrannicTools::Core::Save::SaveMaster::GetSave<PlayerSave>()) {
         using BrannicTools::Core::Save::SaveLimits;
         save->OpenedCapsules = SaveLimits::Incremented(save->OpenedCapsules, SaveLimits::MAX_COUNT);
-        if (_nextCapsuleData) save->AddXp(*_nextCapsuleData);
+        if (_nextCapsuleData) {
+            using Game::InventoryRecords;
+            save->AddXp({InventoryRecords::ToSave(_nextCapsuleData->Bomb1()),
+                         InventoryRecords::ToSave(_nextCapsuleData->Bomb2()),
+                         InventoryRecords::ToSave(_nextCapsuleData->Bomb3())});
+        }
         save->Save();
     }
-    CapsuleOffer::OpenCapsule();
+    if (Game::CapsuleManager* capsules = Game::CapsuleManager::Instance()) {
+        capsules->OpenCapsule();
+    } else {
+        Game::LevelReload::Start();
+    }
 }
 
 }  // namespace Game::UI

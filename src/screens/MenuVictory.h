@@ -4,7 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "menus/MenuInstance.h"
-#include "screens/CapsuleOffer.h"
+#include "progression/CapsuleData.h"
 
 namespace engine {
 class Button;
@@ -32,12 +32,13 @@ class MenuVictory : public BrannicTools::Menus::MenuInstance<MenuVictory> {
 
     void SetWonShards(int shards) { _shards = shards; }
     int WonShards() const { return _shards; }
-    const std::optional<CapsuleOffer::Capsule>& NextCapsuleData() const { return _nextCapsuleData; }
+    const std::optional<CapsuleData>& NextCapsuleData() const { return _nextCapsuleData; }
 
     void OnFillBoxUpdated(float fill);
     // Next level.
     void End();
-    // Grants the capsule's rewards, then opens it.
+    // Grants the capsule's rewards and saves them, then starts the capsule show (or, in a scene without a
+    // capsule area, goes on to the next level).
     void Open();
 
     void OnDestroy() override;
@@ -54,7 +55,7 @@ class MenuVictory : public BrannicTools::Menus::MenuInstance<MenuVictory> {
     Links _links;
     int _coins = 0;
     int _shards = 0;
-    std::optional<CapsuleOffer::Capsule> _nextCapsuleData;
+    std::optional<CapsuleData> _nextCapsuleData;
     engine::Connection _gaugeConnection, _nextClick, _openClick;
 };
 

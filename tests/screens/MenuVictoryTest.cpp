@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "progression/InventoryRecords.h"
 #include "save/PlayerSave.h"
 #include "screens/FillBox.h"
 #include "screens/MenuVictory.h"
@@ -83,11 +84,11 @@ TEST(MenuVictoryTest, OpeningGrantsTheCapsuleAndSavesBeforeTheShow) {
     EXPECT_EQ(scene.save->OpenedCapsules, 1);
     const std::string saved = scene.SavedText();
     EXPECT_NE(saved.find("\"OpenedCapsules\":1"), std::string::npos) << saved;
-    for (auto family : {capsule.bomb1, capsule.bomb2, capsule.bomb3}) {
+    for (const Game::BlobFamily family : capsule.Slots()) {
         SCOPED_TRACE(static_cast<int>(family));
         bool owned = false;
         for (const auto& record : scene.save->InventoryFamilies)
-            owned = owned || (record.Id == family && record.Xp > 0);
+            owned = owned || (record.Id == Game::InventoryRecords::ToSave(family) && record.Xp > 0);
         EXPECT_TRUE(owned);
     }
 }

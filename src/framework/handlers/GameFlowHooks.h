@@ -23,6 +23,8 @@ class GameFlowHooks {
                                BrannicTools::LoaderManager::Content* level) = 0;
     // The level is ready: show the settings banner, and the home screen when this level starts from it.
     virtual void OnReadyToPlay(bool fromHome) = 0;
+    // The view goes back to play: the capsule show's camera is switched off.
+    virtual void DisableCapsuleCamera() = 0;
 
     // Shared, so that a step that runs while the hooks are replaced keeps the ones it started with.
     static void SetCurrent(std::shared_ptr<GameFlowHooks> hooks) { _current = std::move(hooks); }

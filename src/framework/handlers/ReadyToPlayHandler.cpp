@@ -24,7 +24,7 @@ void ReadyToPlayHandler::Execute() {
             if (auto self = weak.lock()) static_cast<ReadyToPlayHandler&>(*self).FirstInput(finger);
         });
 
-    // The capsule screen's camera (capsule screens) is switched off here once that screen exists.
+    if (const auto hooks = GameFlowHooks::Current()) hooks->DisableCapsuleCamera();
     if (auto* cameras = BrannicTools::CameraManager::CameraManager::Instance()) {
         if (engine::Camera* camera = cameras->Camera()) camera->setEnabled(true);
     }

@@ -21,6 +21,7 @@
 #include "game/sounds/StockSounds.h"
 #include "menus/animations/AnimationSettingsReader.h"
 #include "menus/transitions/TransitionReader.h"
+#include "progression/CapsuleSequence.h"
 #include "progression/InventoryCatalog.h"
 #include "progression/stats/IncrementalStatCatalog.h"
 #include "save/PlayerSave.h"
@@ -87,13 +88,13 @@ void CheckChannels(const GameDatabase& database, const Audio::AudioLibrary& libr
     }
 }
 
-std::string Summary(const GameDatabase& database, std::size_t stats) {
+std::string Summary(const GameDatabase& database, std::size_t stats, const CapsuleSequence& capsules) {
     return "[Validate] content is valid: " + std::to_string(kBlobFamilyCount * kMaxBlobLevel) + " blobs, " +
            std::to_string(database.Enemies().size()) + " enemies, " +
            std::to_string(database.Patterns().size()) + " patterns, " +
            std::to_string(database.LevelCount()) + " levels, " + std::to_string(database.Materials().size()) +
            " materials, " + std::to_string(database.Sounds().size()) + " sounds, " + std::to_string(stats) +
-           " stats";
+           " stats, " + std::to_string(capsules.Capsules().size()) + " authored capsules";
 }
 
 }  // namespace
@@ -122,10 +123,11 @@ ContentValidator::Result ContentValidator::Validate(const engine::Resources& res
                                              [&](engine::JsonObjectReader& root) { library.Read(root); });
     if (libraryOk && result.database) CheckChannels(*result.database, library, errors);
     const auto stats = BrannicTools::Ascendo::IncrementalStatCatalog::Load(resources, errors);
+    const std::unique_ptr<CapsuleSequence> capsules = CapsuleSequence::Load(resources, errors);
 
     result.errors = errors.Lines();
     if (result.ok()) {
-        result.summary = Summary(*result.database, stats->Stats().size());
+        result.summary = Summary(*result.database, stats->Stats().size(), *capsules);
     } else {
         result.database.reset();
     }

@@ -1,5 +1,6 @@
 #include "game/level/GameFlow.h"
 
+#include "game/capsule/CapsuleCamera.h"
 #include "game/level/GameScene.h"
 #include "game/level/Level.h"
 #include "progression/SquadRepair.h"
@@ -20,6 +21,10 @@ void GameFlow::OnLevelLoaded(BrannicTools::LoaderManager::Content* gameScene,
     // Before the scene reads the squad: a damaged saved squad is mended, never thrown as it stands.
     SquadRepair::RepairSaved();
     if (auto* scene = dynamic_cast<GameScene*>(gameScene)) scene->Init(levelContent);
+}
+
+void GameFlow::DisableCapsuleCamera() {
+    CapsuleCamera::SetViewShown(false);
 }
 
 void GameFlow::OnReadyToPlay(bool fromHome) {

@@ -12,6 +12,7 @@ class GameFlow : public BrannicFramework::GameFlowHooks {
     void OnLevelLoaded(BrannicTools::LoaderManager::Content* gameScene,
                        BrannicTools::LoaderManager::Content* level) override;
     void OnReadyToPlay(bool fromHome) override;
+    void DisableCapsuleCamera() override;
 };
 
 }  // namespace Game
