@@ -356,7 +356,8 @@ engine::Object* CapsuleAreaAuthoring::Build(engine::Engine& engine) {
     cameraObject->transform().setLocalRotation(glm::angleAxis(glm::radians(180.f), glm::vec3(0.f, 1.f, 0.f)));
     auto* camera = cameraObject->addComponent<engine::Camera>();
     camera->setFieldOfView(GameSceneAuthoring::kFieldOfView);
-    camera->setFarClipPlane(100.f);
+    // Beyond the capsule screen's canvas, which stands 100 units in front of the camera.
+    camera->setFarClipPlane(200.f);
     camera->setDepth(10.f);
     camera->setBackgroundColor(kRoomColor);
     camera->setCullingMask(engine::Layers::maskOf(Game::CapsuleLayer::Index(engine)));
