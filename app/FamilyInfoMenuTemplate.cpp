@@ -31,7 +31,6 @@ using Game::BlobFamily;
 constexpr glm::vec2 kCardSize{860.f, 1560.f};
 constexpr float kHeaderHeight = 230.f;
 constexpr glm::vec2 kPreviewSize{640.f, 640.f};
-constexpr engine::Color kTrack = engine::Color::fromHex(0x0b0820ff);
 constexpr engine::Color kEpic = engine::Color::fromHex(0xb07cffff);
 
 engine::Color FamilyColor(BlobFamily family) {
@@ -153,15 +152,10 @@ engine::Object* FamilyInfoMenuTemplate::Build(engine::Object* parent) {
     StatRow(card, "Range", belowPreview - 100.f, rangeNow, rangeNext);
     StatRow(card, "Power", belowPreview - 210.f, powerNow, powerNext);
 
-    engine::Image* track = S::Panel("XpBar", card, {620.f, 56.f}, kTrack, 28.f);
-    S::Pin(track->object(), {0.5f, 1.f}, {0.f, belowPreview - 330.f});
-    engine::Image* fill = S::Panel("Fill", &track->object(), {0.f, 0.f}, S::kPink, 28.f);
-    fill->rectTransform()->stretchToParent();
-    fill->setType(engine::Image::Type::Filled);
-    fill->setFillMethod(engine::Image::FillMethod::Horizontal);
-    fill->setFillOrigin(engine::Image::OriginHorizontal::Left);
-    fill->setFillAmount(0.f);
-    engine::Text* progress = S::Label("ProgressText", &track->object(), "0/7", 40.f);
+    engine::Image* fill = S::FillBar("XpBar", card, {620.f, 56.f}, S::kPink);
+    engine::Object* track = fill->object().parent();
+    S::Pin(*track, {0.5f, 1.f}, {0.f, belowPreview - 330.f});
+    engine::Text* progress = S::Label("ProgressText", track, "0/7", 40.f);
     progress->rectTransform()->stretchToParent();
 
     engine::Button* equip =

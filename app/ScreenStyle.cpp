@@ -93,6 +93,18 @@ engine::Button* ScreenStyle::PillButton(const std::string& name, engine::Object*
     return button;
 }
 
+engine::Image* ScreenStyle::FillBar(const std::string& name, engine::Object* parent, glm::vec2 size,
+                                    engine::Color fill) {
+    engine::Image* track = Panel(name, parent, size, engine::Color::fromHex(0x0b0820ff), size.y * 0.5f);
+    engine::Image* bar = Panel("Fill", &track->object(), {0.f, 0.f}, fill, size.y * 0.5f);
+    bar->rectTransform()->stretchToParent();
+    bar->setType(engine::Image::Type::Filled);
+    bar->setFillMethod(engine::Image::FillMethod::Horizontal);
+    bar->setFillOrigin(engine::Image::OriginHorizontal::Left);
+    bar->setFillAmount(0.f);
+    return bar;
+}
+
 void ScreenStyle::Pin(engine::Object& element, glm::vec2 anchor, glm::vec2 position) {
     auto* rect = element.getComponent<engine::RectTransform>();
     if (!rect) return;

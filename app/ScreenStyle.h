@@ -62,6 +62,10 @@ class ScreenStyle {
     static engine::Button* PillButton(const std::string& name, engine::Object* parent,
                                       const std::string& label, glm::vec2 size, engine::Color color);
 
+    // A rounded track with a fill growing from its left edge (returned, empty); children go on the track.
+    static engine::Image* FillBar(const std::string& name, engine::Object* parent, glm::vec2 size,
+                                  engine::Color fill);
+
     // Anchors an element to a point of its parent (0..1 each way) with its pivot there too.
     static void Pin(engine::Object& element, glm::vec2 anchor, glm::vec2 position);
 };

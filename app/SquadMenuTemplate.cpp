@@ -50,7 +50,6 @@ constexpr float kBarCentre = -282.f;
 
 constexpr engine::Color kBackdrop = engine::Color::fromHex(0x140f30ff);
 constexpr engine::Color kLockedCard = engine::Color::fromHex(0x241c52ff);
-constexpr engine::Color kTrack = engine::Color::fromHex(0x0b0820ff);
 
 engine::RectTransform* RectOf(engine::Component& component) {
     return component.object().getComponent<engine::RectTransform>();
@@ -193,15 +192,10 @@ Game::UI::FamilySlot* BuildFamilySlot(engine::Object* parent, BlobFamily family)
         text->getComponent<engine::Text>()->setFontStyle(engine::FontStyle::Bold);
 
     // The XP bar under the card, or in its place the upgrade button once the level is paid for.
-    engine::Image* track = S::Panel("XpBar", layout, {kCardSize.x + 10.f, 40.f}, kTrack, 20.f);
-    S::Pin(track->object(), {0.5f, 1.f}, {0.f, kBarCentre + 20.f});
-    engine::Image* fill = S::Panel("Fill", &track->object(), {0.f, 0.f}, S::kPink, 20.f);
-    fill->rectTransform()->stretchToParent();
-    fill->setType(engine::Image::Type::Filled);
-    fill->setFillMethod(engine::Image::FillMethod::Horizontal);
-    fill->setFillOrigin(engine::Image::OriginHorizontal::Left);
-    fill->setFillAmount(0.f);
-    engine::Text* progress = S::Label("XpText", &track->object(), "0/7", 30.f);
+    engine::Image* fill = S::FillBar("XpBar", layout, {kCardSize.x + 10.f, 40.f}, S::kPink);
+    engine::Object* track = fill->object().parent();
+    S::Pin(*track, {0.5f, 1.f}, {0.f, kBarCentre + 20.f});
+    engine::Text* progress = S::Label("XpText", track, "0/7", 30.f);
     progress->rectTransform()->stretchToParent();
 
     engine::RectTransform* upgradeGroup = engine::UiBuilder::rect("UpgradeGroup", layout, {}, {210.f, 84.f});
@@ -238,7 +232,7 @@ Game::UI::FamilySlot* BuildFamilySlot(engine::Object* parent, BlobFamily family)
     slot->_selectionLayout = &selection->object();
     slot->_xpProgressText = progress;
     slot->_xpProgressImage = fill;
-    slot->_xpBarGroup = &track->object();
+    slot->_xpBarGroup = track;
     slot->_upgradeButtonGroup = &upgradeGroup->object();
     slot->_infoButton = info;
     slot->_upgradeButton = upgrade;

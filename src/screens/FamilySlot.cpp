@@ -17,6 +17,7 @@
 #include "progression/InventoryCatalog.h"
 #include "screens/BarFill.h"
 #include "screens/BlobCard.h"
+#include "screens/GroupFade.h"
 #include "screens/SquadMenu.h"
 #include "screens/UiParticles.h"
 
@@ -153,17 +154,7 @@ void FamilySlot::FloatGains(int level) {
     if (engine::CanvasGroup* group = _upgradeTextGroup.get()) {
         tweens.killByTarget(group);
         group->setAlpha(1.f);
-        const engine::Ref<engine::CanvasGroup> target(group);
-        tweens
-            .to([target] { return target ? target->alpha() : 0.f; },
-                [target](float alpha) {
-                    if (target) target->setAlpha(alpha);
-                },
-                0.f, kGainsFadeSeconds)
-            .setEase(engine::Ease::OutCubic)
-            .setUpdate(true)
-            .setTarget(group)
-            .link(group->lifetime());
+        GroupFade::To(*group, 0.f, kGainsFadeSeconds).setEase(engine::Ease::OutCubic).setTarget(group);
     }
     if (engine::RectTransform* rect = _upgradeTextRect.get()) {
         tweens.killByTarget(rect);

@@ -5,23 +5,14 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
+#include "screens/GroupFade.h"
 
 namespace Game::UI {
 namespace {
 
 engine::TweenHandle FadeTo(engine::CanvasGroup& panel, float alpha) {
-    engine::TweenManager& tweens = panel.engine().tweens();
-    tweens.killByTarget(&panel);
-    const engine::Ref<engine::CanvasGroup> target(&panel);
-    return tweens
-        .to([target] { return target ? target->alpha() : 0.f; },
-            [target](float value) {
-                if (target) target->setAlpha(value);
-            },
-            alpha, PanelFade::kSeconds)
-        .setUpdate(true)
-        .setTarget(&panel)
-        .link(panel.lifetime());
+    panel.engine().tweens().killByTarget(&panel);
+    return GroupFade::To(panel, alpha, PanelFade::kSeconds).setTarget(&panel);
 }
 
 }  // namespace

@@ -186,14 +186,7 @@ void SquadMenu::OnSquadSlotSelectClick(SquadSlot* squadSlot) {
     // A family saved in two places is still in the squad after leaving one of them.
     if (leaving && !InSquad(*leaving))
         if (FamilySlot* leavingSlot = FamilySlotOf(*leaving)) leavingSlot->SetSelected(false);
-    const engine::Ref<SquadMenu> self(this);
-    if (SelectionFamilySlot* selection = SelectionSlotOf(picked->Id())) {
-        selection->Unselect([self] {
-            if (self) self->OnFamilySlotUnselected();
-        });
-    } else {
-        OnFamilySlotUnselected();
-    }
+    UnselectFamilySlot();
     picked->SetSelected(true);
     SquadTutorialStep();
     SaveSquad();
