@@ -150,7 +150,9 @@ engine::Image* RoundMark(const std::string& name, engine::Object* parent, engine
     return rim;
 }
 
-Game::UI::FamilySlot* BuildFamilySlot(engine::Object* parent, BlobFamily family) {
+// effects: where the slot's floating gains and sparkles go, a layer over every slot so that neither runs
+// under the next card.
+Game::UI::FamilySlot* BuildFamilySlot(engine::Object* parent, engine::Object* effects, BlobFamily family) {
     const int index = static_cast<int>(family);
     const std::string familyName(Game::DataEnumNames::Name(family));
     engine::RectTransform* root = engine::UiBuilder::rect("FamilySlot_" + familyName, parent, {}, kSlotSize);
@@ -206,17 +208,19 @@ Game::UI::FamilySlot* BuildFamilySlot(engine::Object* parent, BlobFamily family)
     upgradeGroup->object().setActive(false);
 
     // The floating gains, over the card.
-    engine::Text* gains = S::Label("UpgradeText", slotObject, "", 40.f, S::kGold);
+    const glm::vec2 cardCentre = SlotPosition(index) + glm::vec2(0.f, kCardCentre);
+    engine::Text* gains = S::Label("UpgradeText_" + familyName, effects, "", 40.f, S::kGold);
     gains->rectTransform()->setSizeDelta({260.f, 110.f});
-    S::Pin(gains->object(), {0.5f, 1.f}, {0.f, kCardCentre + 55.f});
+    S::Pin(gains->object(), {0.5f, 1.f}, cardCentre);
     gains->rectTransform()->setPivot({0.5f, 0.5f});
-    gains->rectTransform()->setAnchoredPosition({0.f, kCardCentre});
+    gains->rectTransform()->setAnchoredPosition(cardCentre);
     auto* gainsGroup = gains->object().addComponent<engine::CanvasGroup>();
     gainsGroup->setAlpha(0.f);
     gainsGroup->setBlocksRaycasts(false);
 
-    engine::RectTransform* fxRect = engine::UiBuilder::rect("UpgradeFx", slotObject, {}, {0.f, 0.f});
-    S::Pin(fxRect->object(), {0.5f, 1.f}, {0.f, kCardCentre});
+    engine::RectTransform* fxRect =
+        engine::UiBuilder::rect("UpgradeFx_" + familyName, effects, {}, {0.f, 0.f});
+    S::Pin(fxRect->object(), {0.5f, 1.f}, cardCentre);
     auto* fx = fxRect->object().addComponent<Game::UI::UiParticles>();
     fx->settings.sprite = S::STAR_ICON;
     fx->settings.color = S::kGold;
@@ -285,8 +289,10 @@ engine::Object* SquadMenuTemplate::Build(engine::Object* parent) {
     auto* menu = root.addComponent<Game::UI::SquadMenu>();
     Caption("SquadTitle", bodyObject, "Your squad", kTitleTop);
     Caption("CollectionTitle", bodyObject, "Collection", kCollectionTitleTop);
+    engine::Object* effects = &engine::UiBuilder::stretched("UpgradeEffects", bodyObject)->object();
     for (int value = 0; value < Game::kBlobFamilyCount; ++value)
-        menu->_familySlots.push_back(BuildFamilySlot(bodyObject, static_cast<BlobFamily>(value)));
+        menu->_familySlots.push_back(BuildFamilySlot(bodyObject, effects, static_cast<BlobFamily>(value)));
+    effects->transform().setAsLastSibling();
 
     // Picking mode: the collection dims (a tap there gives the pick up), the picked card stands out, and the
     // squad places, drawn over the dim, wait for the tap that decides.
