@@ -43,9 +43,19 @@ std::optional<fs::path> Resources::locateRoot(const std::optional<fs::path>& ove
     if (overrideDir) {
         // An explicit choice that does not exist is a mistake worth stopping on, not something to paper over
         // with whatever assets happen to be found elsewhere.
-        if (isDirectory(*overrideDir)) return *overrideDir;
-        IoLog::error("[Resources] assets directory %s does not exist", overrideDir->c_str());
-        return std::nullopt;
+        std::error_code ec;
+        const fs::path full = fs::absolute(*overrideDir, ec);
+        const fs::path& shown = ec ? *overrideDir : full;
+        if (!isDirectory(*overrideDir)) {
+            IoLog::error("[Resources] assets directory %s does not exist", shown.c_str());
+            return std::nullopt;
+        }
+        // Said once here, rather than as one missing file after another by everything that loads.
+        if (!isDirectory(*overrideDir / "data")) {
+            IoLog::error("[Resources] %s holds no assets (no data folder in it)", shown.c_str());
+            return std::nullopt;
+        }
+        return *overrideDir;
     }
     if (!executableDir.empty() && isDirectory(executableDir / "assets")) return executableDir / "assets";
     if (isDirectory(sourceAssetsDir)) return sourceAssetsDir;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/render/PngFile.h"
 
 namespace engine {
 namespace {
@@ -158,8 +159,8 @@ bool RenderDevice::screenshot(const std::string& path) {
     }
     bool saved = false;
     if (source) {
-        saved = IMG_SavePNG(source, path.c_str()) == 0;
-        if (!saved) Log::error("[Render] cannot write screenshot " + path + ": " + sdlError());
+        saved = PngFile::Write(source, path);
+        if (!saved) Log::error("[Render] no screenshot written to " + path);
     } else {
         Log::error("[Render] no frame to save to " + path);
     }

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +11,7 @@
 
 #include "app/Application.h"
 #include "engine/io/JsonReader.h"
+#include "engine/io/TempDir.h"
 #include "engine/io/TextFile.h"
 
 namespace app {
@@ -90,6 +93,42 @@ TEST(ApplicationExitCodeTest, ExecutableExitCodes) {
         ASSERT_TRUE(WIFEXITED(status)) << c.args;
         EXPECT_EQ(WEXITSTATUS(status), c.code) << c.args;
     }
+}
+
+// Runs the executable with the files it may write capped at maxBytes, as a full disk would stop it: every
+// write past the cap fails (EFBIG) instead of raising SIGXFSZ.
+int RunWithFileSizeLimit(const std::string& args, rlim_t maxBytes) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{maxBytes, maxBytes};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::string command = BLOBSIEGE_EXE;
+        command.append(" ").append(args).append(" >/dev/null 2>&1");
+        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A picture that cannot be written whole is a failed run, and the file that was there stays as it was.
+TEST(ApplicationExitCodeTest, APictureThatDoesNotFitOnTheDiskFailsTheRun) {
+    engine::test::TempDir dir;
+    const fs::path shot = dir.path() / "shot.png";
+    const fs::path sheet = dir.path() / "sheet.png";
+    for (const fs::path& picture : {shot, sheet}) ASSERT_TRUE(engine::TextFile::write(picture, "old"));
+    std::string run = "--headless --frames 2 --no-analytics --data-dir ";
+    run.append((dir.path() / "data").string()).append(" --screenshot ").append(shot.string());
+    EXPECT_NE(RunWithFileSizeLimit(run, 16 * 1024), 0);
+    EXPECT_NE(RunWithFileSizeLimit("--gallery " + sheet.string(), 16 * 1024), 0);
+    for (const fs::path& picture : {shot, sheet})
+        EXPECT_EQ(engine::TextFile::read(picture), "old") << picture;
+    // With room, both are written.
+    EXPECT_EQ(RunWithFileSizeLimit(run, RLIM_INFINITY), 0);
+    EXPECT_EQ(RunWithFileSizeLimit("--gallery " + sheet.string(), RLIM_INFINITY), 0);
+    for (const fs::path& picture : {shot, sheet}) EXPECT_GT(fs::file_size(picture), 1000u) << picture;
 }
 
 // A tall phone screen through splash and loading into play: the large rounded glow of the loading

@@ -76,7 +76,14 @@ TEST_F(ResourcesTest, RootIsTheOverrideThenNextToTheExecutableThenTheSourceTree)
     const fs::path source = _dir.path() / "assets/data";
     const fs::path missing = _dir.path() / "missing";
 
-    EXPECT_EQ(Resources::locateRoot(bareDir, exeDir, source), bareDir);
+    EXPECT_EQ(Resources::locateRoot(exeDir / "assets", exeDir, source), exeDir / "assets");
+    {
+        // A folder without assets is said once, by its full path, instead of file after missing file.
+        LogCapture log;
+        EXPECT_EQ(Resources::locateRoot(bareDir, exeDir, source), std::nullopt);
+        EXPECT_TRUE(log.contains(bareDir.string() + " holds no assets")) << log.lines().size();
+        EXPECT_EQ(log.lines().size(), 1u);
+    }
     EXPECT_EQ(Resources::locateRoot(missing, exeDir, source),
               std::nullopt);  // a wrong override is not ignored
     EXPECT_EQ(Resources::locateRoot(std::nullopt, exeDir, source), exeDir / "assets");
