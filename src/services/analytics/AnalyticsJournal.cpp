@@ -94,7 +94,9 @@ bool AnalyticsJournal::Append(std::string_view service, std::string_view event,
     if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path(), error);
     engine::FileDescriptor out = OpenForLine(line.size());
     if (!out) return false;
-    if (!WriteAll(out.get(), line) || !out.close()) {
+    // A run cut off mid-line leaves a torn last line; the next event starts on a line of its own.
+    const std::string text = EndsMidLine() ? "\n" + line : line;
+    if (!WriteAll(out.get(), text) || !out.close()) {
         // Analytics must never disturb play: report once, then keep trying quietly.
         if (!_failureLogged) engine::Log::warning("[Analytics] cannot write " + _file.string());
         _failureLogged = true;
@@ -114,7 +116,7 @@ engine::FileDescriptor AnalyticsJournal::OpenForLine(std::uintmax_t incoming) {
     if (opened) return std::move(opened.fd);
     if (opened.refused) {
         // A link or a FIFO in the journal's place is not ours to write through: the run goes on without it.
-        engine::Log::error("[Analytics] " + _file.string() + " " + opened.reason +
+        engine::Log::error("[Analytics] " + _file.string() + " is " + opened.reason +
                            "; analytics are not recorded in this run");
         Close();
         return {};
@@ -123,6 +125,14 @@ engine::FileDescriptor AnalyticsJournal::OpenForLine(std::uintmax_t incoming) {
         engine::Log::warning("[Analytics] cannot write " + _file.string() + ": " + opened.reason);
     _failureLogged = true;
     return {};
+}
+
+bool AnalyticsJournal::EndsMidLine() const {
+    const engine::SafeFile::Opened opened = engine::SafeFile::openForReading(_file);
+    char last = '\n';
+    if (opened && opened.size > 0)
+        if (::pread(opened.fd.get(), &last, 1, static_cast<off_t>(opened.size - 1)) != 1) last = '\n';
+    return last != '\n';
 }
 
 bool AnalyticsJournal::Rotate() {

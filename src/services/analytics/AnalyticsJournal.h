@@ -50,6 +50,8 @@ class AnalyticsJournal {
     // The journal opened for appending a line of that many bytes, rotated first when it would outgrow its
     // limit; invalid (logged) when it cannot be written.
     engine::FileDescriptor OpenForLine(std::uintmax_t incoming);
+    // Whether the file's last line lacks its line break (the run that wrote it was cut off).
+    bool EndsMidLine() const;
     // False when the journal was turned off because it could neither be rotated nor removed.
     bool Rotate();
 

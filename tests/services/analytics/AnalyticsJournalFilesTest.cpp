@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/io/JsonReader.h"
 #include "engine/io/SafeFile.h"
 #include "engine/io/TempDir.h"
 #include "engine/io/TextFile.h"
@@ -72,6 +73,18 @@ TEST_F(AnalyticsJournalFilesTest, AJournalThatCannotRotateSaysSoAndStaysBounded)
     EXPECT_EQ(journal.Written(), 20);
     EXPECT_TRUE(log.contains("[Analytics] cannot rotate " + _file.string()));
     EXPECT_LE(fs::file_size(_file), 600u);
+}
+
+// A run cut off in the middle of a line leaves it torn; the next event still gets a whole line.
+TEST_F(AnalyticsJournalFilesTest, AnEventAfterATornLineStartsALineOfItsOwn) {
+    ASSERT_TRUE(engine::TextFile::write(_file, "{\"ts\":\"2026-12-25T10:00:00.000Z\",\"serv"));
+    AnalyticsJournal journal;
+    journal.Open(_file);
+    journal.RecordSessionStart("1.0");
+    const std::string text = engine::TextFile::read(_file).value_or("");
+    const std::string last = text.substr(text.rfind('\n', text.size() - 2) + 1);
+    engine::JsonReader reader("line");
+    EXPECT_TRUE(reader.parse(last)) << text;
 }
 
 }  // namespace
