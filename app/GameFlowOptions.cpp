@@ -20,7 +20,7 @@ void GameFlowOptions::AfterStartup(const AppOptions& options) {
         PlayerSave* save = BrannicTools::Core::Save::SaveMaster::GetSave<PlayerSave>();
         if (!save) return;
         save->LevelToLoad = level;
-        save->Save();
+        static_cast<void>(save->Save());
         engine::Log::info("[App] starting at level " + std::to_string(level));
     });
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/SampleStats.h"
 #include "engine/geometry/PolygonClipper.h"
 #include "engine/geometry/Triangulator.h"
 #include "game/enemy/DecalProjector.h"
@@ -65,28 +66,8 @@ inline std::vector<HitInput> HitHistory(const Game::EnemyData& data) {
     return hits;
 }
 
-struct Stats {
-    double mean = 0, median = 0, p90 = 0, max = 0;
-};
-
-inline Stats Summarise(std::vector<double> seconds) {
-    Stats s;
-    if (seconds.empty()) return s;
-    std::sort(seconds.begin(), seconds.end());
-    for (double t : seconds) s.mean += t;
-    s.mean /= static_cast<double>(seconds.size());
-    s.median = seconds[seconds.size() / 2];
-    s.p90 = seconds[seconds.size() * 9 / 10];
-    s.max = seconds.back();
-    return s;
-}
-
 inline void Report(benchmark::State& state, const std::vector<double>& perHit, std::size_t vertices) {
-    const Stats s = Summarise(perHit);
-    state.counters["median_ms"] = s.median * 1e3;
-    state.counters["mean_ms"] = s.mean * 1e3;
-    state.counters["p90_ms"] = s.p90 * 1e3;
-    state.counters["max_ms"] = s.max * 1e3;
+    bench::ReportMilliseconds(state, perHit);
     state.counters["vertices"] = static_cast<double>(vertices);
 }
 
@@ -114,8 +95,8 @@ inline void CarveEnemy(benchmark::State& state, std::shared_ptr<const Game::Enem
     for (auto _ : state) {
         Game::Testing::EnemyScene scene;
         Game::EnemyController* enemy = scene.Spawn(data);
-        scene.World().simulate(0.02f);
-        scene.prediction->World().simulate(0.02f);
+        static_cast<void>(scene.World().simulate(0.02f));
+        static_cast<void>(scene.prediction->World().simulate(0.02f));
         double total = 0;
         for (const HitInput& hit : hits) {
             auto start = Clock::now();
@@ -125,8 +106,8 @@ inline void CarveEnemy(benchmark::State& state, std::shared_ptr<const Game::Enem
             total += seconds;
 
             start = Clock::now();
-            scene.World().simulate(0.02f);
-            scene.prediction->World().simulate(0.02f);
+            static_cast<void>(scene.World().simulate(0.02f));
+            static_cast<void>(scene.prediction->World().simulate(0.02f));
             physics.push_back(Seconds(start));
 
             start = Clock::now();
@@ -139,8 +120,8 @@ inline void CarveEnemy(benchmark::State& state, std::shared_ptr<const Game::Enem
         state.SetIterationTime(total);
     }
     Report(state, perHit, vertices);
-    state.counters["physics_ms"] = Summarise(physics).median * 1e3;
-    state.counters["decals_ms"] = Summarise(decals).median * 1e3;
+    state.counters["physics_ms"] = bench::Summarise(physics).median * 1e3;
+    state.counters["decals_ms"] = bench::Summarise(decals).median * 1e3;
 }
 
 // The body before each hit and the cut each hit made, as the hit path saw them.

@@ -65,13 +65,13 @@ void PhysicsStep(benchmark::State& state) {
     for (int i = 0; i < 50; ++i) {  // a second of turning before the measure: the pile has found its place
         turning.rotateZ(1.5f);
         for (Blob* blob : blobs) blob->AttractionStep();
-        world.simulate(step);
+        static_cast<void>(world.simulate(step));
     }
     for (auto _ : state) {
         turning.rotateZ(1.5f);
         const auto start = Clock::now();
         for (Blob* blob : blobs) blob->AttractionStep();
-        world.simulate(step);
+        static_cast<void>(world.simulate(step));
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
     int stuck = 0;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/EnemyHitBenchmarks.h"
+#include "bench/SampleStats.h"
 #include "engine/geometry/ChainPathSanitizer.h"
 #include "engine/geometry/PolygonClipper.h"
 #include "engine/geometry/Triangulator.h"
@@ -28,32 +29,12 @@ using Clock = std::chrono::steady_clock;
 constexpr int kCraters = 60;
 constexpr std::uint32_t kHistorySeed = 60;
 
-struct Stats {
-    double mean = 0, median = 0, p90 = 0, max = 0;
-};
-
-Stats Summarise(std::vector<double> seconds) {
-    Stats s;
-    if (seconds.empty()) return s;
-    std::sort(seconds.begin(), seconds.end());
-    for (double t : seconds) s.mean += t;
-    s.mean /= static_cast<double>(seconds.size());
-    s.median = seconds[seconds.size() / 2];
-    s.p90 = seconds[seconds.size() * 9 / 10];
-    s.max = seconds.back();
-    return s;
-}
-
 void Report(benchmark::State& state, const std::vector<double>& perCrater, std::size_t vertices) {
-    const Stats s = Summarise(perCrater);
+    bench::ReportMilliseconds(state, perCrater);
     // The first crater of each run, on the body as authored (a history eats detail away).
     std::vector<double> first;
     for (std::size_t i = 0; i < perCrater.size(); i += kCraters) first.push_back(perCrater[i]);
-    state.counters["first_ms"] = Summarise(first).median * 1e3;
-    state.counters["median_ms"] = s.median * 1e3;
-    state.counters["mean_ms"] = s.mean * 1e3;
-    state.counters["p90_ms"] = s.p90 * 1e3;
-    state.counters["max_ms"] = s.max * 1e3;
+    state.counters["first_ms"] = bench::Summarise(first).median * 1e3;
     state.counters["vertices"] = static_cast<double>(vertices);
 }
 

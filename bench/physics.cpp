@@ -105,7 +105,7 @@ struct Level {
             rb->addForce(d * kAttraction * kStep);
         }
         if (turn) enemy->transform().rotateZ(1.5f);
-        world->simulate(kStep);
+        static_cast<void>(world->simulate(kStep));
     }
 };
 

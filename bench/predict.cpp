@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/SampleStats.h"
 #include "engine/render/LineRenderer.h"
 #include "game/data/EnemyData.h"
 #include "tests/game/player/ThrowTestScene.h"
@@ -45,22 +46,6 @@ Testing::ThrowSceneOptions Options(std::shared_ptr<const EnemyData> enemy = {}) 
     options.enemy = std::move(enemy);
     options.initThrower = false;
     return options;
-}
-
-struct Stats {
-    double mean = 0, median = 0, p90 = 0, max = 0;
-};
-
-Stats Summarise(std::vector<double> seconds) {
-    Stats s;
-    if (seconds.empty()) return s;
-    std::sort(seconds.begin(), seconds.end());
-    for (double t : seconds) s.mean += t;
-    s.mean /= static_cast<double>(seconds.size());
-    s.median = seconds[seconds.size() / 2];
-    s.p90 = seconds[seconds.size() * 9 / 10];
-    s.max = seconds.back();
-    return s;
 }
 
 // Merges along the outline (where blobs stick), fixed by the seed.
@@ -111,11 +96,7 @@ void PredictEnemy(benchmark::State& state, const std::string& name, Aims aims) {
         // The next frame: the next aiming move may predict again.
         scene.engine.run(1);
     }
-    const Stats s = Summarise(perCall);
-    state.counters["median_ms"] = s.median * 1e3;
-    state.counters["mean_ms"] = s.mean * 1e3;
-    state.counters["p90_ms"] = s.p90 * 1e3;
-    state.counters["max_ms"] = s.max * 1e3;
+    bench::ReportMilliseconds(state, perCall);
     state.counters["points"] = points / std::max(1, i);
     state.counters["steps"] = prediction.MaxIterations();
     state.counters["worlds"] =

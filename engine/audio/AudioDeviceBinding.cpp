@@ -7,11 +7,12 @@ namespace engine {
 
 AudioDeviceBinding::AudioDeviceBinding(Engine& engine, AudioDevice& device) : engine_(engine) {
     engine_.services().provide<AudioDevice>(&device);
-    tick_ = engine_.beforeUpdate.add([this, &device] { device.advance(engine_.time().unscaledDeltaTime()); });
+    tick_ =
+        engine_.beforeUpdate.connect([this, &device] { device.advance(engine_.time().unscaledDeltaTime()); });
 }
 
 AudioDeviceBinding::~AudioDeviceBinding() {
-    engine_.beforeUpdate.remove(tick_);
+    tick_.release();
     engine_.services().provide<AudioDevice>(nullptr);
 }
 

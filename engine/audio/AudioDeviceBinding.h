@@ -19,7 +19,7 @@ class AudioDeviceBinding {
 
   private:
     Engine& engine_;
-    Connection tick_;
+    ScopedConnection tick_;
 };
 
 }  // namespace engine

@@ -7,15 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
-
-#if __has_include("engine/tween/TweenManager.h")
 #include "engine/tween/TweenManager.h"
-#define BLOBSIEGE_HAS_TWEENS 1
-#else
-namespace engine {
-class TweenManager {};
-}  // namespace engine
-#endif
 
 namespace engine {
 namespace {
@@ -41,7 +33,23 @@ Engine::~Engine() {
     destroyPending();
     routines_.stopAll();
     tweens_.reset();
-    if (g_current == this) g_current = previous_;
+    unlinkCurrent();
+}
+
+void Engine::unlinkCurrent() {
+    // The live engines form a stack through previous_, newest first. Engines may die in any order (a test
+    // replaces its engine while another is alive), so this one is taken out wherever it sits: a link left
+    // pointing at it would make current() return freed memory once the engines above it are gone.
+    if (g_current == this) {
+        g_current = previous_;
+        return;
+    }
+    for (Engine* above = g_current; above; above = above->previous_) {
+        if (above->previous_ == this) {
+            above->previous_ = previous_;
+            return;
+        }
+    }
 }
 
 Engine& Engine::current() {
@@ -207,9 +215,7 @@ void Engine::frame(float realDeltaSeconds) {
     sortComponents();
     forEachLive([](Component* c) { c->Update(); });
     routines_.tick(time_.deltaTime_, time_.unscaledDeltaTime_);
-#ifdef BLOBSIEGE_HAS_TWEENS
     tweens_->update(time_.deltaTime_, time_.unscaledDeltaTime_);
-#endif
     const double updateMs = msSince(frameStart);
 
     const auto physicsStart = std::chrono::steady_clock::now();

@@ -104,6 +104,8 @@ class Engine {
     void endActivationBatch();
 
   private:
+    // Takes this engine out of the stack of live engines, wherever it sits.
+    void unlinkCurrent();
     friend class Object;
     friend class Component;
     friend class SceneManager;
@@ -130,6 +132,7 @@ class Engine {
     Screen screen_;
     Layers layers_;
     FrameTimings timings_;
+    // The engine that was current when this one was made; kept up to date when engines die out of order.
     Engine* previous_ = nullptr;
 
     std::vector<Component*> live_;

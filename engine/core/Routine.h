@@ -77,16 +77,6 @@ class Routine {
     Handle handle_;
 };
 
-namespace detail {
-template <typename Fill>
-struct WaitAwaiter {
-    Fill fill;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) { fill(h.promise().wait); }
-    void await_resume() const noexcept {}
-};
-}  // namespace detail
-
 // Waits for the next frame.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }

@@ -21,6 +21,8 @@ class Time {
     // Longest frame the game simulates; longer hitches are clipped so physics does not explode.
     float maximumDeltaTime() const { return maximumDeltaTime_; }
     int maxCatchUpSteps() const { return maxCatchUpSteps_; }
+    // Scaled time not yet simulated by a fixed step (less than one step, but for a dropped backlog).
+    double fixedAccumulator() const { return fixedAccumulator_; }
 
     void setTimeScale(float scale) { timeScale_ = scale < 0.f ? 0.f : scale; }
     void setFixedDeltaTime(float dt) {

@@ -36,7 +36,7 @@ class Preferences {
     void deleteAll();
 
     // Writes the whole store; false (logged) when the file could not be written, the old file then stays.
-    bool save();
+    [[nodiscard]] bool save();
     // Replaces the in-memory store with the file's contents (empty when there is no file).
     void reload();
 

@@ -25,9 +25,9 @@ class Storage {
     // Nothing for a missing file (not logged) and for an unreadable one (logged).
     std::optional<std::string> readText(const std::filesystem::path& path) const;
     // Plain in-place write; creates missing parent directories.
-    bool writeText(const std::filesystem::path& path, std::string_view text) const;
+    [[nodiscard]] bool writeText(const std::filesystem::path& path, std::string_view text) const;
     // Old or new content, never a torn file; see TextFile::writeAtomic.
-    bool writeAtomic(const std::filesystem::path& path, std::string_view text) const;
+    [[nodiscard]] bool writeAtomic(const std::filesystem::path& path, std::string_view text) const;
     // True when no file is left at the path (also when there was none).
     bool remove(const std::filesystem::path& path) const;
     // Whether anything is at the path itself: a dangling link or a FIFO is there too, and must be dealt with.

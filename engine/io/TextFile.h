@@ -27,14 +27,14 @@ class TextFile {
 
     // Creates missing parent directories, then truncates and writes in place. A crash mid-write can leave
     // a torn file; prefer writeAtomic for anything that must survive.
-    static bool write(const std::filesystem::path& path, std::string_view text);
+    [[nodiscard]] static bool write(const std::filesystem::path& path, std::string_view text);
 
     // Writes a new file "<path><temporarySuffix()>-<random>" in the same directory (created exclusively,
     // so nothing planted under that name is written through), flushes it to disk, renames it over the
     // target and flushes the directory. The target always holds either the old or the new text in full; a
     // link at the target is replaced, never followed. On failure the error is logged with the path, the
     // temporary is removed and the old file is untouched.
-    static bool writeAtomic(const std::filesystem::path& path, std::string_view text);
+    [[nodiscard]] static bool writeAtomic(const std::filesystem::path& path, std::string_view text);
 
     // ".tmp-<pid>" for this process, the start of its temporaries' names; the pid lets the cleanup tell a
     // dead writer's leftover from a file that another running process is still writing.

@@ -33,6 +33,10 @@ class Collider2D : public Component {
     Collider2D(const Collider2D& other) : Component(other), settings_(other.settings_) {}
     ~Collider2D() override;
 
+    // This collider's id in its world (slot and generation; 0 until the world has taken it in). Contacts and
+    // queries name colliders by it, and a stale one reads as null (PhysicsWorld2D::colliderById).
+    std::uint64_t id() const { return id_; }
+
     // A trigger reports overlaps (OnTrigger*) and does not push anything.
     bool isTrigger() const { return settings_.isTrigger; }
     void setIsTrigger(bool trigger);

@@ -60,7 +60,7 @@ class PhysicsWorld2D : public SceneAttachment {
 
     // Advances the world by `deltaTime` seconds, then delivers the contacts. Returns false
     // (doing nothing) for a step that is not a positive finite time.
-    bool simulate(float deltaTime);
+    [[nodiscard]] bool simulate(float deltaTime);
 
     // Colliders overlapping the circle (triggers included), each once, on layers in `layerMask`.
     // A polygon collider counts as solid: a circle inside its outline overlaps it.
@@ -78,6 +78,9 @@ class PhysicsWorld2D : public SceneAttachment {
     int colliderCount() const { return static_cast<int>(colliders_.size()); }
     Lifetime lifetime() const { return life_.lifetime(); }
     Engine* engine() const { return engine_; }
+    // The collider a fixture's id names, or null once that collider is gone: ids carry the generation of
+    // their slot, so a reused slot never answers for its previous collider.
+    Collider2D* colliderById(std::uint64_t id) const;
 
   private:
     friend class Physics2D;
@@ -92,7 +95,6 @@ class PhysicsWorld2D : public SceneAttachment {
     void removeBody(Rigidbody2D& body);
     void addCollider(Collider2D& collider);
     void removeCollider(Collider2D& collider);
-    Collider2D* colliderById(std::uint64_t id) const;
     ContactTracker2D& contacts() { return *contacts_; }
 
     // Brings the world in line with the objects: members that changed scene, colliders that

@@ -47,7 +47,7 @@ class RenderDevice {
     void present();
     // PNG of the last presented frame (or of the frame being drawn if none was presented yet).
     // False, logged, when there is nothing to save or the file cannot be written.
-    bool screenshot(const std::string& path);
+    [[nodiscard]] bool screenshot(const std::string& path);
     void setCaptureFrames(bool capture) { options_.captureFrames = capture; }
 
     int width() const { return width_; }

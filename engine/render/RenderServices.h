@@ -43,7 +43,7 @@ class RenderServices {
 
     // Draws and presents one frame (call after Engine::frame).
     void render();
-    bool screenshot(const std::string& path) { return device_->screenshot(path); }
+    [[nodiscard]] bool screenshot(const std::string& path) { return device_->screenshot(path); }
 
   private:
     Engine& engine_;

@@ -21,7 +21,7 @@ void AppVersion::Awake() {
     }
     if (preferences) {
         preferences->setString(PREFERENCE_KEY, currentVersion);
-        preferences->save();
+        static_cast<void>(preferences->save());
     }
 }
 

@@ -7,6 +7,23 @@
 #include "engine/input/HapticsDevice.h"
 
 namespace BrannicTools::Core {
+namespace {
+
+// A pattern is handed to the device by its number, so the two enumerations must never drift apart.
+using Type = Haptics::HapticsType;
+using engine::HapticPreset;
+constexpr bool Same(Type type, HapticPreset preset) {
+    return static_cast<int>(type) == static_cast<int>(preset);
+}
+static_assert(Same(Type::Selection, HapticPreset::Selection) && Same(Type::Success, HapticPreset::Success) &&
+              Same(Type::Warning, HapticPreset::Warning) && Same(Type::Failure, HapticPreset::Failure) &&
+              Same(Type::LightImpact, HapticPreset::LightImpact) &&
+              Same(Type::MediumImpact, HapticPreset::MediumImpact) &&
+              Same(Type::HeavyImpact, HapticPreset::HeavyImpact) &&
+              Same(Type::RigidImpact, HapticPreset::RigidImpact) &&
+              Same(Type::SoftImpact, HapticPreset::SoftImpact));
+
+}  // namespace
 
 bool Haptics::PlayHaptic(HapticsType type, bool force) {
     if (!_useHaptics) return false;

@@ -17,11 +17,11 @@ Bootstrapper::PlayerContextInfo Bootstrapper::_playerContext;
 
 void Bootstrapper::SetLoadSystems(std::function<void()> loadSystems) {
     _systemLoading.clear();
-    _systemLoading.add(std::move(loadSystems));
+    _systemLoading.add(_registrations.lifetime(), std::move(loadSystems));
 }
 
 engine::Connection Bootstrapper::AddLoadSystems(std::function<void()> loadSystems) {
-    return _systemLoading.add(std::move(loadSystems));
+    return _systemLoading.add(_registrations.lifetime(), std::move(loadSystems));
 }
 
 void Bootstrapper::RemoveLoadSystems(engine::Connection connection) {

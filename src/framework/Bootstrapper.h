@@ -69,6 +69,8 @@ class Bootstrapper : public engine::Component {
 
     static PlayerContextInfo _playerContext;
     static inline std::unique_ptr<ModuleLoader> _moduleLoader;
+    // Owns the registered steps: they are the program's, and live as long as it does.
+    static inline engine::LifeToken _registrations;
     static inline engine::Event<> _systemLoading;
     static inline std::vector<BootSequenceEntry> _bootSequence;
     static inline std::uint64_t _nextBootSequenceId = 0;

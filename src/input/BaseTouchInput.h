@@ -20,7 +20,7 @@ class BaseTouchInput : public engine::Component {
     virtual void OnSwipe(const SwipeInfo& swipe) = 0;
 
   private:
-    engine::Connection down_, held_, up_, tap_, swipe_;
+    engine::ScopedConnection down_, held_, up_, tap_, swipe_;
 };
 
 }  // namespace BrannicTools::TouchInput

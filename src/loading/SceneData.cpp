@@ -62,7 +62,7 @@ void SceneData::Load(ProgressCallback onProgress, FinishCallback onFinish, bool 
     std::weak_ptr<SceneData> weak = self;
     // Only this data's scene counts: another load finishing meanwhile must not pass for it.
     _sceneLoadedListener =
-        engine->scenes().sceneLoaded.add([weak, index](engine::Scene& scene, engine::LoadSceneMode) {
+        engine->scenes().sceneLoaded.connect([weak, index](engine::Scene& scene, engine::LoadSceneMode) {
             std::shared_ptr<SceneData> data = weak.lock();
             if (data && !data->IsDestroyed() && scene.buildIndex() == index) data->OnSceneLoaded(scene);
         });
@@ -173,9 +173,7 @@ void SceneData::OnDestroy() {
 
 void SceneData::StopListening() {
     if (!_sceneLoadedListener) return;
-    if (engine::Engine* engine = engine::Engine::currentOrNull())
-        engine->scenes().sceneLoaded.remove(_sceneLoadedListener);
-    _sceneLoadedListener = {};
+    _sceneLoadedListener.release();
 }
 
 void SceneData::Read(engine::JsonObjectReader& reader) {

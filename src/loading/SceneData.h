@@ -67,7 +67,7 @@ class SceneData : public ContentData {
     bool _autoActive = true;
     bool _isLoaded = false;
     std::string _loadedScene;
-    engine::Connection _sceneLoadedListener;
+    engine::ScopedConnection _sceneLoadedListener;
     engine::RoutineHandle _loadRoutine;
 };
 

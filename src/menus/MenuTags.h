@@ -6,7 +6,8 @@
 namespace BrannicTools::Menus {
 
 // The project's menu tag names, kept by the editor tooling in a text file (one tag per line). When an
-// instance exists its tags are the ones the manager uses.
+// instance exists its tags are the ones the manager uses. The game never writes the file: it sits in the
+// assets, which are read-only at run time.
 class MenuTags {
   public:
     std::vector<std::string> Tags;
@@ -14,10 +15,6 @@ class MenuTags {
     static MenuTags* Instance() { return _instance.get(); }
     // "<assets>/BrannicTools/MenuManager/Tags.txt"; forward slashes are fine on every platform this runs on.
     static std::string TagFilePath();
-    // The tags of the file when it exists, else Create(defaultTags).
-    static MenuTags* CreateFromLoad(const std::vector<std::string>& defaultTags);
-    // Makes the instance with these tags and writes them to the file.
-    static MenuTags* Create(const std::vector<std::string>& defaultTags);
     // Forgets the instance (the file stays).
     static void Clear() { _instance.reset(); }
 

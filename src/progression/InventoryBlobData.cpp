@@ -68,7 +68,7 @@ void InventoryBlobData::Save(PlayerSave& save) {
     } else {
         save.InventoryFamilies.push_back({InventoryRecords::ToSave(_family), _xp, _upgradeLevel, false});
     }
-    save.Save();
+    static_cast<void>(save.Save());
 }
 
 }  // namespace Game

@@ -73,7 +73,7 @@ void SquadRepair::RepairSaved() {
     PlayerSave* save = BrannicTools::Core::Save::SaveMaster::GetSave<PlayerSave>();
     if (!save || !Repair(*save)) return;
     engine::Log::warning("[Save] the saved squad was incomplete or held families not owned; mended");
-    save->Save();
+    static_cast<void>(save->Save());
 }
 
 }  // namespace Game

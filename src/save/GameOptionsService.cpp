@@ -21,7 +21,7 @@ void UpdateAndSave(Change change) {
     UserSave* save = SaveMaster::GetSave<UserSave>();
     if (!save) return;
     change(save->GameOptions);
-    save->Save();
+    static_cast<void>(save->Save());
 }
 
 }  // namespace

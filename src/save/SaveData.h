@@ -27,10 +27,10 @@ class SaveData {
 
     // Writes the record's file. False (logged with the path) when nothing could be written; the previous
     // file is then still intact.
-    bool Save();
+    [[nodiscard]] bool Save();
     // Reads the record's file over the in-memory values; true when a file was read. Without a readable
     // file the record takes its defaults.
-    bool Load();
+    [[nodiscard]] bool Load();
     // Removes the record's file (authoring tools).
     void Delete();
 

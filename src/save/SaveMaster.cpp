@@ -21,7 +21,7 @@ SaveData& SaveMaster::AddSave(std::unique_ptr<SaveData> save) {
 void SaveMaster::LoadAll() {
     SaveMaster* master = Instance();
     if (!master) return;
-    for (const auto& save : master->_saves) save->Load();
+    for (const auto& save : master->_saves) static_cast<void>(save->Load());
 }
 
 void SaveMaster::Initialize() {

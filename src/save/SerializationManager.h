@@ -22,13 +22,13 @@ class SerializationManager {
 
     // Replace writes over filePath; Increment writes "<name> (n).<ext>" beside it when it exists; Ignore
     // refuses to touch an existing file. False (logged) when nothing was written.
-    static bool SaveToJson(const SaveData& data, const std::filesystem::path& filePath,
-                           ExistingFileResolveMode mode = ExistingFileResolveMode::Replace);
+    [[nodiscard]] static bool SaveToJson(const SaveData& data, const std::filesystem::path& filePath,
+                                         ExistingFileResolveMode mode = ExistingFileResolveMode::Replace);
 
     // Overwrites data with the file's values. False without a file (silently) and for a file that cannot
     // be read, is not JSON or holds a value of the wrong type or out of range (logged; the file is moved
     // aside and data keeps the values it had).
-    static bool OverwriteFromJson(SaveData& data, const std::filesystem::path& filePath);
+    [[nodiscard]] static bool OverwriteFromJson(SaveData& data, const std::filesystem::path& filePath);
 
     // The record as compact JSON; nothing (with the reason in error) when a value cannot be written.
     static std::optional<std::string> ToJson(const SaveData& data, std::string* error = nullptr);

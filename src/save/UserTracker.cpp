@@ -24,7 +24,7 @@ void UserTracker::Save() {
     UserSave* save = SaveMaster::GetSave<UserSave>();
     if (!save) return;
     save->LastTimePlayed.Set(Clock::now());
-    save->Save();
+    static_cast<void>(save->Save());
 }
 
 double UserTracker::SessionDuration() const {

@@ -39,7 +39,7 @@ void CapsuleUpgradeFTUEMenu::NextStep() {
     using BrannicTools::Core::Save::PlayerSave;
     if (PlayerSave* save = BrannicTools::Core::Save::SaveMaster::GetSave<PlayerSave>()) {
         save->CapsuleUpgradeFtueShowed = true;
-        save->Save();
+        static_cast<void>(save->Save());
     }
     Hide();
 }

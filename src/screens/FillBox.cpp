@@ -86,7 +86,7 @@ void FillBox::UpdateFillAmount(float amount) {
     _currentFillAmount = target;
     if (PlayerSave* save = Save()) {
         save->CapsuleFillBoxAmount = std::fmod(target, 1.f);
-        save->Save();
+        static_cast<void>(save->Save());
     }
 }
 

@@ -20,8 +20,8 @@ void MenuDefeat::OnShowStart() {
 void MenuDefeat::OnShowEnd() {
     Menu::OnShowEnd();
     if (engine::Button* button = _links.button.get()) {
-        button->onClick.remove(_click);
-        _click = button->onClick.add(lifetime(), [this] { End(); });
+        _click.release();
+        _click = button->onClick.connect(lifetime(), [this] { End(); });
     }
     const engine::Ref<WonShardsPanel> panel(_links.wonShardsPanel.get());
     engine()
@@ -35,8 +35,7 @@ void MenuDefeat::OnShowEnd() {
 }
 
 void MenuDefeat::End() {
-    if (engine::Button* button = _links.button.get()) button->onClick.remove(_click);
-    _click = {};
+    _click.release();
     BrannicTools::Core::Haptics::PlayHaptic(BrannicTools::Core::Haptics::HapticsType::Selection);
     Hide();
 }

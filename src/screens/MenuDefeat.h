@@ -34,7 +34,7 @@ class MenuDefeat : public BrannicTools::Menus::MenuInstance<MenuDefeat> {
     Links _links;
     int _coins = 0;
     int _shards = 0;
-    engine::Connection _click;
+    engine::ScopedConnection _click;
 };
 
 }  // namespace Game::UI

@@ -59,17 +59,18 @@ void MenuSettings::OnShowStart() {
 
     Unsubscribe();
     if (auto* button = _openCloseButton.get())
-        _openCloseConnection = button->Clicked.add([this] { OpenClose(); });
+        _openCloseConnection = button->Clicked.connect([this] { OpenClose(); });
     if (auto* sound = _soundToggle.get()) {
         sound->SetIsOn(SoundState());
-        _soundConnection = sound->Toggled.add([this](bool on) { ToggleSound(on); });
+        _soundConnection = sound->Toggled.connect([this](bool on) { ToggleSound(on); });
     }
     if (auto* haptics = _hapticToggle.get()) {
         haptics->SetIsOn(HapticsState());
-        _hapticConnection = haptics->Toggled.add([this](bool on) { ToggleHaptics(on); });
+        _hapticConnection = haptics->Toggled.connect([this](bool on) { ToggleHaptics(on); });
     }
     ApplySavedSettings();
-    if (auto* home = _homeButton.get()) _homeConnection = home->Toggled.add([this](bool on) { Home(on); });
+    if (auto* home = _homeButton.get())
+        _homeConnection = home->Toggled.connect([this](bool on) { Home(on); });
 }
 
 void MenuSettings::OnHideStart() {
@@ -78,11 +79,10 @@ void MenuSettings::OnHideStart() {
 }
 
 void MenuSettings::Unsubscribe() {
-    if (auto* button = _openCloseButton.get()) button->Clicked.remove(_openCloseConnection);
-    if (auto* sound = _soundToggle.get()) sound->Toggled.remove(_soundConnection);
-    if (auto* haptics = _hapticToggle.get()) haptics->Toggled.remove(_hapticConnection);
-    if (auto* home = _homeButton.get()) home->Toggled.remove(_homeConnection);
-    _openCloseConnection = _soundConnection = _hapticConnection = _homeConnection = {};
+    _openCloseConnection.release();
+    _soundConnection.release();
+    _hapticConnection.release();
+    _homeConnection.release();
 }
 
 void MenuSettings::OpenClose() {
@@ -117,7 +117,7 @@ void MenuSettings::ToggleSound(bool on) {
         game->SaveSoundSettings(on);
     } else if (PlayerSave* save = Save()) {
         save->SoundState = on;
-        save->Save();
+        static_cast<void>(save->Save());
     }
 }
 
@@ -127,7 +127,7 @@ void MenuSettings::ToggleHaptics(bool on) {
         game->SaveHapticsSettings(on);
     } else if (PlayerSave* save = Save()) {
         save->HapticsState = on;
-        save->Save();
+        static_cast<void>(save->Save());
     }
 }
 

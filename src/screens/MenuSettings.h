@@ -84,7 +84,7 @@ class MenuSettings : public BrannicTools::Menus::MenuInstance<MenuSettings> {
 
     bool _isOpened = false;
     engine::RoutineHandle _bannerMove;
-    engine::Connection _openCloseConnection, _soundConnection, _hapticConnection, _homeConnection;
+    engine::ScopedConnection _openCloseConnection, _soundConnection, _hapticConnection, _homeConnection;
 };
 
 }  // namespace Game::UI

@@ -12,14 +12,13 @@ void MenuStart::OnShowStart() {
 void MenuStart::OnShowEnd() {
     Menu::OnShowEnd();
     if (engine::Button* button = _button.get()) {
-        button->onClick.remove(_click);
-        _click = button->onClick.add(lifetime(), [this] { End(); });
+        _click.release();
+        _click = button->onClick.connect(lifetime(), [this] { End(); });
     }
 }
 
 void MenuStart::End() {
-    if (engine::Button* button = _button.get()) button->onClick.remove(_click);
-    _click = {};
+    _click.release();
     Hide();
 }
 

@@ -23,7 +23,7 @@ class MenuStart : public BrannicTools::Menus::MenuInstance<MenuStart> {
 
   private:
     engine::Ref<engine::Button> _button;
-    engine::Connection _click;
+    engine::ScopedConnection _click;
 };
 
 }  // namespace Game::UI

@@ -25,7 +25,7 @@ void ShowButton(engine::Button* button, bool shown) {
 }  // namespace
 
 void MenuVictory::SetLinks(Links links) {
-    if (FillBox* box = _links.fillBox.get()) box->OnFillBoxUpdated.remove(_gaugeConnection);
+    _gaugeConnection.release();
     _links = std::move(links);
     ListenToGauge();
 }
@@ -33,12 +33,13 @@ void MenuVictory::SetLinks(Links links) {
 void MenuVictory::ListenToGauge() {
     FillBox* box = _links.fillBox.get();
     if (!box) return;
-    box->OnFillBoxUpdated.remove(_gaugeConnection);
-    _gaugeConnection = box->OnFillBoxUpdated.add(lifetime(), [this](float fill) { OnFillBoxUpdated(fill); });
+    _gaugeConnection.release();
+    _gaugeConnection =
+        box->OnFillBoxUpdated.connect(lifetime(), [this](float fill) { OnFillBoxUpdated(fill); });
 }
 
 void MenuVictory::OnDestroy() {
-    if (FillBox* box = _links.fillBox.get()) box->OnFillBoxUpdated.remove(_gaugeConnection);
+    _gaugeConnection.release();
 }
 
 void MenuVictory::OnShowStart() {
@@ -63,9 +64,9 @@ void MenuVictory::OnShowEnd() {
     Menu::OnShowEnd();
     RemoveButtonListeners();
     if (engine::Button* next = _links.nextButton.get())
-        _nextClick = next->onClick.add(lifetime(), [this] { End(); });
+        _nextClick = next->onClick.connect(lifetime(), [this] { End(); });
     if (engine::Button* open = _links.openButton.get())
-        _openClick = open->onClick.add(lifetime(), [this] { Open(); });
+        _openClick = open->onClick.connect(lifetime(), [this] { Open(); });
 }
 
 void MenuVictory::OnHideEnd() {
@@ -75,9 +76,8 @@ void MenuVictory::OnHideEnd() {
 
 // Only the screen's own listeners: the buttons' animations listen too.
 void MenuVictory::RemoveButtonListeners() {
-    if (engine::Button* next = _links.nextButton.get()) next->onClick.remove(_nextClick);
-    if (engine::Button* open = _links.openButton.get()) open->onClick.remove(_openClick);
-    _nextClick = _openClick = {};
+    _nextClick.release();
+    _openClick.release();
 }
 
 void MenuVictory::OnFillBoxUpdated(float fill) {
@@ -119,7 +119,7 @@ void MenuVictory::Open() {
                          InventoryRecords::ToSave(_nextCapsuleData->Bomb2()),
                          InventoryRecords::ToSave(_nextCapsuleData->Bomb3())});
         }
-        save->Save();
+        static_cast<void>(save->Save());
     }
     if (Game::CapsuleManager* capsules = Game::CapsuleManager::Instance()) {
         capsules->OpenCapsule();

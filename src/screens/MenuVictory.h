@@ -56,7 +56,7 @@ class MenuVictory : public BrannicTools::Menus::MenuInstance<MenuVictory> {
     int _coins = 0;
     int _shards = 0;
     std::optional<CapsuleData> _nextCapsuleData;
-    engine::Connection _gaugeConnection, _nextClick, _openClick;
+    engine::ScopedConnection _gaugeConnection, _nextClick, _openClick;
 };
 
 }  // namespace Game::UI

@@ -76,7 +76,7 @@ void SquadFTUEMenu::MarkShown() {
     PlayerSave* save = BrannicTools::Core::Save::SaveMaster::GetSave<PlayerSave>();
     if (!save) return;
     save->SquadFtueShowed = true;
-    save->Save();
+    static_cast<void>(save->Save());
 }
 
 }  // namespace Game::UI

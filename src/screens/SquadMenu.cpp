@@ -154,7 +154,7 @@ void SquadMenu::LoadData() {
         const InventoryBlobData* asset = catalog ? catalog->Family(family) : nullptr;
         if (SquadSlot* squadSlot = SquadSlotAt(place); squadSlot && asset) squadSlot->SetFamily(*asset);
     }
-    save->Save();
+    static_cast<void>(save->Save());
 }
 
 void SquadMenu::OnFamilySlotSelectClick(FamilySlot* slot) {
@@ -250,7 +250,7 @@ void SquadMenu::HideNewBadge(FamilySlot* slot) {
     PlayerSave* save = Save();
     if (!save) return;
     if (auto* record = InventoryRecords::Find(*save, slot->Id())) record->New = false;
-    save->Save();
+    static_cast<void>(save->Save());
 }
 
 void SquadMenu::SaveSquad() {
@@ -262,7 +262,7 @@ void SquadMenu::SaveSquad() {
             save->TeamIds.push_back(ToSaved(*slot->Id()));
     // A place the screen never filled would leave the squad short; the repair fills it as a load would.
     SquadRepair::Repair(*save);
-    save->Save();
+    static_cast<void>(save->Save());
 }
 
 void SquadMenu::AlreadyEquipped() {

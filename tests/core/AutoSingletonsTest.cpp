@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "TestLifetime.h"
 #include "core/AppVersion.h"
 #include "core/Device.h"
 #include "core/SingletonAutoInitialize.h"
@@ -80,7 +81,7 @@ TEST(DeviceTest, RaisesTheNewRatioOnlyOnTheFrameItChanges) {
     engine::Engine engine;
     Device* device = engine.createObject("Device")->addComponent<Device>();
     std::vector<float> ratios;
-    device->OnRatioChanged.add([&](float ratio) { ratios.push_back(ratio); });
+    device->OnRatioChanged.add(test::TestLifetime(), [&](float ratio) { ratios.push_back(ratio); });
 
     engine.run(2);
     EXPECT_TRUE(ratios.empty());

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "TestLifetime.h"
 #include "core/FPS.h"
 #include "engine/core/Engine.h"
 
@@ -11,7 +12,7 @@ namespace {
 class FPSTest : public ::testing::Test {
   protected:
     FPSTest() {
-        _connection = FPS::Updated.add([this](int fps) { _updates.push_back(fps); });
+        _connection = FPS::Updated.add(test::TestLifetime(), [this](int fps) { _updates.push_back(fps); });
     }
     ~FPSTest() override { FPS::Updated.remove(_connection); }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "TestLifetime.h"
 #include "engine/core/Log.h"
 #include "framework/FrameworkSequence.h"
 
@@ -55,7 +56,7 @@ TEST_F(FrameworkSequenceTest, AChainThatContinuesAtOnceRunsInsideStartAndEndsOnc
     int ends = 0;
     auto sequence =
         FrameworkSequence::Create("Chain")->Next(MakeStep("A"))->Next(MakeStep("B"))->Next(MakeStep("C"));
-    sequence->End.add([&] { ++ends; });
+    sequence->End.add(test::TestLifetime(), [&] { ++ends; });
     sequence->Start();
     EXPECT_EQ(_journal, (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(ends, 1);
@@ -67,7 +68,7 @@ TEST_F(FrameworkSequenceTest, AChainThatContinuesAtOnceRunsInsideStartAndEndsOnc
 TEST_F(FrameworkSequenceTest, CreatingASequenceStopsTheCurrentOneBeforeTheNewOneStarts) {
     auto first = FrameworkSequence::Create("First")->Next(MakeStep("A", false));
     int firstEnds = 0;
-    first->End.add([&] { ++firstEnds; });
+    first->End.add(test::TestLifetime(), [&] { ++firstEnds; });
     first->Start();
 
     engine::LogCapture log;
@@ -97,7 +98,7 @@ TEST_F(FrameworkSequenceTest, ASequenceHeldOnlyAsCurrentSurvivesUntilItsHandlerC
     int ends = 0;
     {
         auto sequence = FrameworkSequence::Create("Held")->Next(waiting)->Next(MakeStep("B"));
-        sequence->End.add([&] { ++ends; });
+        sequence->End.add(test::TestLifetime(), [&] { ++ends; });
         sequence->Start();
     }
     ASSERT_NE(FrameworkSequence::LastSequence(), nullptr);
@@ -122,7 +123,7 @@ TEST_F(FrameworkSequenceTest, InterruptingAHandlerTellsItAndTheRestStopsAndDisab
     auto c = MakeStep("C");
     int ends = 0;
     auto sequence = FrameworkSequence::Create("Flow")->Next(a)->Next(b)->Next(c);
-    sequence->End.add([&] { ++ends; });
+    sequence->End.add(test::TestLifetime(), [&] { ++ends; });
     sequence->Start();
     _journal.clear();
 
@@ -163,8 +164,8 @@ TEST_F(FrameworkSequenceTest, ConcatenatedHandlersReportToTheNewSequence) {
     auto other = FrameworkSequence::Create("Other")->Next(MakeStep("B"))->Next(MakeStep("C"));
     auto sequence = FrameworkSequence::Create("Main")->Next(MakeStep("A"));
     int mainEnds = 0, otherEnds = 0;
-    sequence->End.add([&] { ++mainEnds; });
-    other->End.add([&] { ++otherEnds; });
+    sequence->End.add(test::TestLifetime(), [&] { ++mainEnds; });
+    other->End.add(test::TestLifetime(), [&] { ++otherEnds; });
     sequence->Concat(*other);
     EXPECT_EQ(other->Handlers().size(), 2u);
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "TestLifetime.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -72,7 +73,7 @@ TEST_F(OverlaysTest, CloseThenOpenCallsBackWhenCoveredAndWhenUncoveredBlockingIn
     Transitioner* transitioner = MakeTransitioner(Transitioner::EMode::ColorFade, false);
     Frames(1);
     std::vector<std::string> journal;
-    transitioner->OnClosed.add([&] { journal.push_back("closed event"); });
+    transitioner->OnClosed.add(test::TestLifetime(), [&] { journal.push_back("closed event"); });
     transitioner->Close([&] {
         journal.push_back("A");
         EXPECT_EQ(fader->Alpha(), 1.f);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "TestLifetime.h"
 #include "engine/core/Engine.h"
 #include "engine/input/TouchInput.h"
 #include "input/TouchInputHandler.h"
@@ -22,11 +23,12 @@ struct Harness {
     float dt = 0.02f;
 
     explicit Harness(TouchManagerSettings s = {}) : manager(s) {
-        manager.OnTouchDown.add([this](const FingerTouch&) { log.push_back("down"); });
-        manager.OnTouchUpNoDrag.add([this](const FingerTouch&) { log.push_back("upNoDrag"); });
-        manager.OnTap.add([this](const FingerTouch&) { log.push_back("tap"); });
-        manager.OnTouchUp.add([this](const FingerTouch&) { log.push_back("up"); });
-        manager.onSwipe.add([this](const SwipeInfo& swipe) {
+        manager.OnTouchDown.add(test::TestLifetime(), [this](const FingerTouch&) { log.push_back("down"); });
+        manager.OnTouchUpNoDrag.add(test::TestLifetime(),
+                                    [this](const FingerTouch&) { log.push_back("upNoDrag"); });
+        manager.OnTap.add(test::TestLifetime(), [this](const FingerTouch&) { log.push_back("tap"); });
+        manager.OnTouchUp.add(test::TestLifetime(), [this](const FingerTouch&) { log.push_back("up"); });
+        manager.onSwipe.add(test::TestLifetime(), [this](const SwipeInfo& swipe) {
             log.push_back("swipe" + std::to_string(static_cast<int>(swipe.direction)) + "@" +
                           std::to_string(static_cast<int>(swipe.angle)));
         });
@@ -47,11 +49,11 @@ Touch t(TouchPhase phase, float x, float y, int id = 0) {
 TEST(TouchManager, QuickTouchRaisesEventsInOrderAndOneShotsOnce) {
     Harness h;
     int nextDown = 0, nextTap = 0;
-    h.manager.OnNextDown.add([&](const FingerTouch&) {
+    h.manager.OnNextDown.add(test::TestLifetime(), [&](const FingerTouch&) {
         ++nextDown;
         h.log.push_back("nextDown");
     });
-    h.manager.OnNextTap.add([&](const FingerTouch&) {
+    h.manager.OnNextTap.add(test::TestLifetime(), [&](const FingerTouch&) {
         ++nextTap;
         h.log.push_back("nextTap");
     });
@@ -118,9 +120,11 @@ TEST(TouchInputHandler, InactiveInputRaisesNothingAndALateFingerIsSeenAsNewTouch
     TouchInputHandler::ResetManager();
     auto* handler = e.createObject("Touch")->addComponent<TouchInputHandler>();
     std::vector<std::string> log;
-    TouchInputHandler::TOUCH_MANAGER().OnTouchDown.add([&](const FingerTouch&) { log.push_back("down"); });
-    TouchInputHandler::TOUCH_MANAGER().OnTouchHeld.add([&](const FingerTouch&) { log.push_back("held"); });
-    e.beforeUpdate.add([&] { input.beginFrame(); });
+    TouchInputHandler::TOUCH_MANAGER().OnTouchDown.add(test::TestLifetime(),
+                                                       [&](const FingerTouch&) { log.push_back("down"); });
+    TouchInputHandler::TOUCH_MANAGER().OnTouchHeld.add(test::TestLifetime(),
+                                                       [&](const FingerTouch&) { log.push_back("held"); });
+    e.beforeUpdate.add(test::TestLifetime(), [&] { input.beginFrame(); });
 
     input.injectDown(0, {50, 50});
     e.frame(0.02f);

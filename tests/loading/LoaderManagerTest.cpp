@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "TestLifetime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "loading/LoaderManager.h"
@@ -110,7 +111,7 @@ TEST_F(LoaderManagerTest, AlwaysUnloadBeforeUnloadsAndDestroysTheFirstInstanceBe
 
     std::vector<std::string> journal;
     const engine::Connection listener = engine.scenes().sceneUnloaded.add(
-        [&](const std::string& name) { journal.push_back("unloaded " + name); });
+        test::TestLifetime(), [&](const std::string& name) { journal.push_back("unloaded " + name); });
     std::shared_ptr<ContentData> second;
     manager->Load(
         asset, [&] { journal.push_back("start"); }, {},

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TestLifetime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/input/TouchInput.h"
@@ -123,10 +124,10 @@ class MenuTestScene : public ::testing::Test {
     // Journals the four events of a menu.
     static void journalEvents(BrannicTools::Menus::Menu& menu) {
         const std::string id = menu.ID();
-        menu.events.OnShowStart.add([id] { note(id + ".event.OnShowStart"); });
-        menu.events.OnShowEnd.add([id] { note(id + ".event.OnShowEnd"); });
-        menu.events.OnHideStart.add([id] { note(id + ".event.OnHideStart"); });
-        menu.events.OnHideEnd.add([id] { note(id + ".event.OnHideEnd"); });
+        menu.events.OnShowStart.add(test::TestLifetime(), [id] { note(id + ".event.OnShowStart"); });
+        menu.events.OnShowEnd.add(test::TestLifetime(), [id] { note(id + ".event.OnShowEnd"); });
+        menu.events.OnHideStart.add(test::TestLifetime(), [id] { note(id + ".event.OnHideStart"); });
+        menu.events.OnHideEnd.add(test::TestLifetime(), [id] { note(id + ".event.OnHideEnd"); });
     }
 
     engine::Engine engine;

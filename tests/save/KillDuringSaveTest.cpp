@@ -41,7 +41,7 @@ TEST_F(KillDuringSaveTest, EveryFileLeftByAKilledWriterIsTheOldOrTheNewRecord) {
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
             for (int i = 0; std::chrono::steady_clock::now() < deadline; ++i) {
                 Fill(*_player, 1 + i % 2);
-                _player->Save();
+                static_cast<void>(_player->Save());
             }
             ::_exit(0);
         }

@@ -188,7 +188,7 @@ TEST_F(SaveDataTest, LoadingCleansUpTemporariesOfAnInterruptedWrite) {
     const fs::path stale = UserPath().string() + ".tmp-2147483647";
     Write(stale, "{\"SessionCount\":");
     ASSERT_TRUE(_user->Save());
-    _user->Load();
+    ASSERT_TRUE(_user->Load());
     EXPECT_FALSE(fs::exists(stale));
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SaveFixture.h"
+#include "TestLifetime.h"
 #include "save/SerializedDate.h"
 #include "save/UserTracker.h"
 
@@ -19,7 +20,7 @@ class UserTrackerTest : public test::SaveFixture {
 TEST_F(UserTrackerTest, LeavingTheAppSavesTheUserWithTheTimeTheyLeft) {
     UserTracker* tracker = Track(true);
     std::vector<bool> activity;
-    tracker->OnUserActivityChange.add([&](bool active) { activity.push_back(active); });
+    tracker->OnUserActivityChange.add(::test::TestLifetime(), [&](bool active) { activity.push_back(active); });
     _user->LastTimePlayed.sDate = "1/1/2020 1:00:00 AM";
 
     const auto before = std::chrono::floor<std::chrono::seconds>(UserTracker::Clock::now());
@@ -45,7 +46,7 @@ TEST_F(UserTrackerTest, LeavingTheAppSavesTheUserWithTheTimeTheyLeft) {
 TEST_F(UserTrackerTest, QuittingSavesThenTellsAndTheSwitchOffSavesNothing) {
     UserTracker* tracker = Track(true);
     int quits = 0;
-    tracker->OnPlayerQuitApp.add([&] {
+    tracker->OnPlayerQuitApp.add(::test::TestLifetime(), [&] {
         ++quits;
         EXPECT_TRUE(fs::exists(UserPath())) << "saved before the quit is announced";
     });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TestLifetime.h"
 #include "engine/io/TempDir.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -24,7 +25,7 @@ class MainMenuTest : public ::testing::Test {
         ASSERT_NE(menu, nullptr);
         home = menu->_homeTabButton.get();
         squad = menu->_squadTabButton.get();
-        home->OnClick.add([this] { ++plays; });
+        home->OnClick.add(::test::TestLifetime(), [this] { ++plays; });
     }
     void Open() {
         menu->Show();

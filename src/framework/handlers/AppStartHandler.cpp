@@ -23,7 +23,7 @@ void AppStartHandler::Execute() {
         using BrannicTools::Core::Save::SaveLimits;
         user->SessionCount = SaveLimits::Incremented(user->SessionCount, SaveLimits::MAX_COUNT);
         user->LastTimePlayed.Set(BrannicTools::Core::Save::SerializedDate::Clock::now());
-        user->Save();
+        static_cast<void>(user->Save());
     }
     Continue();
 }

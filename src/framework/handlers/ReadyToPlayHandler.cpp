@@ -19,7 +19,7 @@ void ReadyToPlayHandler::Execute() {
     if (TouchInputHandler* touch = TouchInputHandler::INSTANCE()) touch->SetActive(true);
     _isWaiting = true;
     std::weak_ptr<FrameworkHandler> weak = weak_from_this();
-    _firstInput = TouchInputHandler::TOUCH_MANAGER().OnNextDown.add(
+    _firstInput = TouchInputHandler::TOUCH_MANAGER().OnNextDown.connect(
         [weak](const BrannicTools::TouchInput::FingerTouch& finger) {
             if (auto self = weak.lock()) static_cast<ReadyToPlayHandler&>(*self).FirstInput(finger);
         });
@@ -41,14 +41,12 @@ void ReadyToPlayHandler::Execute() {
 
 void ReadyToPlayHandler::FirstInput(const BrannicTools::TouchInput::FingerTouch& /*finger*/) {
     // The one-shot event has already dropped this listener; the connection only needs forgetting.
-    _firstInput = {};
     StopWaiting();
     Continue();
 }
 
 void ReadyToPlayHandler::OnSequenceInterrupted() {
-    if (_firstInput) TouchInputHandler::TOUCH_MANAGER().OnNextDown.remove(_firstInput);
-    _firstInput = {};
+    _firstInput.release();
     StopWaiting();
 }
 

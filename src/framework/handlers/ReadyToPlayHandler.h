@@ -27,7 +27,7 @@ class ReadyToPlayHandler : public FrameworkHandler {
     void FirstInput(const BrannicTools::TouchInput::FingerTouch& finger);
     void StopWaiting();
 
-    engine::Connection _firstInput;
+    engine::ScopedConnection _firstInput;
     bool _isWaiting = false;
 };
 

@@ -33,13 +33,10 @@ void EnemyFeedbacks::SetGravityFx(engine::ParticleSystem* gravityFx) {
 }
 
 void EnemyFeedbacks::Unsubscribe() {
-    if (EnemyController* enemy = _enemyController.get()) {
-        enemy->OnEnemyDestroyed.remove(_destroyedConnection);
-        enemy->OnEnemyExploded.remove(_explodedConnection);
-        enemy->OnEnemyHit.remove(_hitConnection);
-        enemy->OnFaceChanged.remove(_faceConnection);
-    }
-    _destroyedConnection = _explodedConnection = _hitConnection = _faceConnection = {};
+    _destroyedConnection.release();
+    _explodedConnection.release();
+    _hitConnection.release();
+    _faceConnection.release();
 }
 
 void EnemyFeedbacks::RegisterEnemy(EnemyController* enemyController,
@@ -51,13 +48,13 @@ void EnemyFeedbacks::RegisterEnemy(EnemyController* enemyController,
     _initialPosition = transform().position();
     if (!enemyController) return;
     const engine::Lifetime owner = lifetime();
-    _destroyedConnection = enemyController->OnEnemyDestroyed.add(owner, [this] { OnEnemyDestroyed(); });
-    _explodedConnection = enemyController->OnEnemyExploded.add(owner, [this] { OnEnemyExploded(); });
-    _hitConnection = enemyController->OnEnemyHit.add(
+    _destroyedConnection = enemyController->OnEnemyDestroyed.connect(owner, [this] { OnEnemyDestroyed(); });
+    _explodedConnection = enemyController->OnEnemyExploded.connect(owner, [this] { OnEnemyExploded(); });
+    _hitConnection = enemyController->OnEnemyHit.connect(
         owner,
         [this](glm::vec2 position, float progress, int level) { OnEnemyHit(position, progress, level); });
     _faceConnection =
-        enemyController->OnFaceChanged.add(owner, [this](Game::Face face) { OnFaceChanged(face); });
+        enemyController->OnFaceChanged.connect(owner, [this](Game::Face face) { OnFaceChanged(face); });
 }
 
 void EnemyFeedbacks::OnFaceChanged(Game::Face face) {

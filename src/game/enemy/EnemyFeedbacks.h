@@ -59,7 +59,7 @@ class EnemyFeedbacks : public engine::Cloneable<EnemyFeedbacks> {
     std::shared_ptr<const EnemyData> _enemyData;
     engine::Ref<EnemyController> _enemyController;
     glm::vec3 _initialPosition{0.f};
-    engine::Connection _destroyedConnection, _explodedConnection, _hitConnection, _faceConnection;
+    engine::ScopedConnection _destroyedConnection, _explodedConnection, _hitConnection, _faceConnection;
     engine::TweenHandle _shake, _settle;
 };
 

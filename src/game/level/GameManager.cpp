@@ -125,28 +125,24 @@ void GameManager::UpdateSquad() {
 void GameManager::RegisterSpawner(PlayerController& spawner) {
     UnsubscribeSpawner();
     _blobSpawner = &spawner;
-    _thrownConnection = spawner.OnBlobThrown.add(lifetime(), [this] { OnBlobThrown(); });
+    _thrownConnection = spawner.OnBlobThrown.connect(lifetime(), [this] { OnBlobThrown(); });
 }
 
 void GameManager::UnsubscribeSpawner() {
-    if (PlayerController* spawner = _blobSpawner.get()) spawner->OnBlobThrown.remove(_thrownConnection);
-    _thrownConnection = {};
+    _thrownConnection.release();
 }
 
 void GameManager::RegisterEnemy(EnemyController* enemy) {
     UnsubscribeEnemy();
     _enemy = enemy;
     if (!enemy) return;
-    _destroyedConnection = enemy->OnEnemyDestroyed.add(lifetime(), [this] { OnEnemyDestroyed(); });
-    _explodedConnection = enemy->OnEnemyExploded.add(lifetime(), [this] { OnEnemyExploded(); });
+    _destroyedConnection = enemy->OnEnemyDestroyed.connect(lifetime(), [this] { OnEnemyDestroyed(); });
+    _explodedConnection = enemy->OnEnemyExploded.connect(lifetime(), [this] { OnEnemyExploded(); });
 }
 
 void GameManager::UnsubscribeEnemy() {
-    if (EnemyController* enemy = _enemy.get()) {
-        enemy->OnEnemyDestroyed.remove(_destroyedConnection);
-        enemy->OnEnemyExploded.remove(_explodedConnection);
-    }
-    _destroyedConnection = _explodedConnection = {};
+    _destroyedConnection.release();
+    _explodedConnection.release();
 }
 
 void GameManager::StartGame() {
@@ -187,8 +183,7 @@ void GameManager::OnEnemyDestroyed() {
     _gameWon = true;
     WinGame();
     // Later carves keep reporting a destroyed enemy; the level is over already.
-    if (EnemyController* enemy = _enemy.get()) enemy->OnEnemyDestroyed.remove(_destroyedConnection);
-    _destroyedConnection = {};
+    _destroyedConnection.release();
 }
 
 void GameManager::WinGame() {
@@ -198,7 +193,7 @@ void GameManager::WinGame() {
     if (PlayerSave* save = Save()) {
         save->LevelToLoad = BrannicTools::Core::Save::SaveLimits::Incremented(
             save->LevelToLoad, BrannicTools::Core::Save::SaveLimits::MAX_LEVEL);
-        save->Save();
+        static_cast<void>(save->Save());
     }
     if (_blobSpawner) {
         _blobSpawner->ExplodeAllBlobs(kExplodeDuration);
@@ -232,7 +227,7 @@ void GameManager::LoseGame() {
     if (!_isGameStarted || _gameWon) return;
     _isGameStarted = false;
     _gameLost = true;
-    if (PlayerSave* save = Save()) save->Save();
+    if (PlayerSave* save = Save()) static_cast<void>(save->Save());
     if (_blobSpawner) _blobSpawner->DisablePrediction();
     HideLevelScreens();
     if (auto* defeat = UI::MenuDefeat::Instance()) {
@@ -253,14 +248,14 @@ void GameManager::HideLevelScreens() {
 void GameManager::SaveSoundSettings(bool onOff) {
     if (PlayerSave* save = Save()) {
         save->SoundState = onOff;
-        save->Save();
+        static_cast<void>(save->Save());
     }
 }
 
 void GameManager::SaveHapticsSettings(bool onOff) {
     if (PlayerSave* save = Save()) {
         save->HapticsState = onOff;
-        save->Save();
+        static_cast<void>(save->Save());
     }
 }
 

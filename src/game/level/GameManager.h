@@ -106,7 +106,7 @@ class GameManager : public engine::Component, public PlayState {
     // What the report needs beyond the rules: whether the level was set up, and lost.
     bool _initialised = false;
     bool _gameLost = false;
-    engine::Connection _thrownConnection, _destroyedConnection, _explodedConnection;
+    engine::ScopedConnection _thrownConnection, _destroyedConnection, _explodedConnection;
 
     static inline engine::Ref<GameManager> _instance;
 };

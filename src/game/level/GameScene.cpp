@@ -144,22 +144,20 @@ void GameScene::LinkEnemyToHud(EnemyController& enemy) {
         hud->SetProgressionFill(1.f);
         hud->SetProgressionPreFill(1.f, {});
     }
-    _hitConnection = enemy.OnEnemyHit.add(lifetime(), [](glm::vec2 position, float progress, int /*level*/) {
-        Utils::Events::EventStep(1.f - progress);
-        if (auto* hud = UI::ProgressionMenu::Instance()) hud->PlayParticleAndProgress(position, progress);
-    });
+    _hitConnection =
+        enemy.OnEnemyHit.connect(lifetime(), [](glm::vec2 position, float progress, int /*level*/) {
+            Utils::Events::EventStep(1.f - progress);
+            if (auto* hud = UI::ProgressionMenu::Instance()) hud->PlayParticleAndProgress(position, progress);
+        });
     // Added before the rules listen, so the HUD counts every shard before the level is declared won.
-    _destroyedConnection = enemy.OnEnemyDestroyed.add(lifetime(), [] {
+    _destroyedConnection = enemy.OnEnemyDestroyed.connect(lifetime(), [] {
         if (auto* hud = UI::ProgressionMenu::Instance()) hud->SetWonShardsMax();
     });
 }
 
 void GameScene::UnlinkEnemy() {
-    if (EnemyController* enemy = _linkedEnemy.get()) {
-        enemy->OnEnemyHit.remove(_hitConnection);
-        enemy->OnEnemyDestroyed.remove(_destroyedConnection);
-    }
-    _hitConnection = _destroyedConnection = {};
+    _hitConnection.release();
+    _destroyedConnection.release();
 }
 
 void GameScene::OnDestroy() {

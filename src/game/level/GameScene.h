@@ -68,7 +68,7 @@ class GameScene : public BrannicTools::LoaderManager::SceneContent {
     std::map<BlobFamily, engine::Ref<Blob>> _sceneBlobs;
     engine::Ref<Level> _levelContent;
     engine::Ref<EnemyController> _linkedEnemy;
-    engine::Connection _hitConnection, _destroyedConnection;
+    engine::ScopedConnection _hitConnection, _destroyedConnection;
 };
 
 }  // namespace Game

@@ -57,8 +57,8 @@ void Level::InitFtue() {
     LevelTutorial* tutorial = _ftueBlobs.empty() ? nullptr : engine().services().get<LevelTutorial>();
     if (tutorial) {
         tutorial->ShowTutorial();
-        tutorial->onFtueFinished.remove(_ftueFinished);
-        _ftueFinished = tutorial->onFtueFinished.add(lifetime(), [this] { OnFtueFinished(); });
+        _ftueFinished.release();
+        _ftueFinished = tutorial->onFtueFinished.connect(lifetime(), [this] { OnFtueFinished(); });
     } else {
         // Nothing to teach (or nobody to teach it): the goal comes at once.
         OnFtueFinished();
@@ -82,9 +82,7 @@ void Level::OnFtueFinished() {
 }
 
 void Level::OnDestroy() {
-    if (auto* tutorial = engine().services().get<LevelTutorial>())
-        tutorial->onFtueFinished.remove(_ftueFinished);
-    _ftueFinished = {};
+    _ftueFinished.release();
 }
 
 }  // namespace Game

@@ -47,7 +47,7 @@ class Level : public BrannicTools::LoaderManager::PrefabContent {
     bool _isFtueLevel = false;
     std::vector<FtueBlob> _ftueBlobs;
     engine::Ref<PlayerController> _spawner;
-    engine::Connection _ftueFinished;
+    engine::ScopedConnection _ftueFinished;
 };
 
 }  // namespace Game

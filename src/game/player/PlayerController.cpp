@@ -53,17 +53,15 @@ void PlayerController::SetPlayerFeedbacks(PlayerFeedbacks* feedbacks) {
 void PlayerController::OnEnable() {
     auto& touch = TouchInputHandler::TOUCH_MANAGER();
     const engine::Lifetime life = lifetime();
-    _down = touch.OnTouchDown.add(life, [this](const FingerTouch& f) { OnTouchDown(f); });
-    _held = touch.OnTouchHeld.add(life, [this](const FingerTouch& f) { OnTouchHeld(f); });
-    _up = touch.OnTouchUp.add(life, [this](const FingerTouch& f) { OnTouchUp(f); });
+    _down = touch.OnTouchDown.connect(life, [this](const FingerTouch& f) { OnTouchDown(f); });
+    _held = touch.OnTouchHeld.connect(life, [this](const FingerTouch& f) { OnTouchHeld(f); });
+    _up = touch.OnTouchUp.connect(life, [this](const FingerTouch& f) { OnTouchUp(f); });
 }
 
 void PlayerController::OnDisable() {
-    auto& touch = TouchInputHandler::TOUCH_MANAGER();
-    touch.OnTouchDown.remove(_down);
-    touch.OnTouchHeld.remove(_held);
-    touch.OnTouchUp.remove(_up);
-    _down = _held = _up = {};
+    _down.release();
+    _held.release();
+    _up.release();
 }
 
 // The rules may wake after the thrower in the same scene; by the first frame they are there.

@@ -136,7 +136,7 @@ class PlayerController : public engine::Cloneable<PlayerController> {
     std::map<BlobFamily, float> _blobsStatUpgradesDictionary;
     std::function<void()> _stopAction;
 
-    engine::Connection _down, _held, _up;
+    engine::ScopedConnection _down, _held, _up;
     bool _registered = false;
 };
 

@@ -88,7 +88,8 @@ engine::PhysicsWorld2D* PredictionManager::MainWorld() const {
 
 void PredictionManager::FixedUpdate() {
     if (_instance.get() != this) return;
-    if (engine::PhysicsWorld2D* main = MainWorld()) main->simulate(engine().time().fixedDeltaTime());
+    if (engine::PhysicsWorld2D* main = MainWorld())
+        static_cast<void>(main->simulate(engine().time().fixedDeltaTime()));
 }
 
 engine::Object* PredictionManager::AddObstacle(const std::string& obstacleName, engine::Object& obstacle) {
@@ -141,9 +142,9 @@ void PredictionManager::Run(const Request& request) {
 
     // Out of whatever the last prediction left it touching, at rest at the start, and not attracted: the
     // zone reports its entry afresh once the proxy is thrown into it.
-    world->simulate(kSettleSeconds);
+    static_cast<void>(world->simulate(kSettleSeconds));
     proxy->Reset(request.data, glm::vec2(request.position));
-    world->simulate(kSettleSeconds);
+    static_cast<void>(world->simulate(kSettleSeconds));
     proxy->Throw(request.force);
 
     engine::LineRenderer* line = _lineRenderer.get();
@@ -152,7 +153,7 @@ void PredictionManager::Run(const Request& request) {
     const float step = engine().time().fixedDeltaTime();
     int i = 0;
     for (; i < _maxIterations; ++i) {
-        world->simulate(step);
+        if (!world->simulate(step)) break;  // logged; the path ends where it is
         proxy->PhysicsUpdate();
         if (proxy->Collided()) break;
         if (line && body) line->setPosition(i, glm::vec3(body->position(), request.position.z));

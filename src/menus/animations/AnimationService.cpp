@@ -99,7 +99,8 @@ std::shared_ptr<AnimationInstance> AnimationService::Play(engine::RectTransform*
     *self = instance;
     _animationInstances[rt] = instance;
     instance->Play(delay, std::move(end));
-    instance->Stopped.add([rt, self] {
+    // The instance owns its event, so the listener goes with it.
+    instance->Stopped.add(engine::Lifetime(instance), [rt, self] {
         if (auto stopped = self->lock()) Forget(rt, stopped.get());
     });
     return instance;

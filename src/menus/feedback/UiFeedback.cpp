@@ -190,10 +190,8 @@ UiFeedbackObject* UiFeedback::TakeFeedbackObject(const UiFeedbackData& data) {
     }
     feedbackObject->BeginShowing();
     feedbackObject->OnEnd.clear();
-    const engine::Ref<UiFeedback> self(this);
-    feedbackObject->OnEnd.add([self](UiFeedbackObject* ended) {
-        if (UiFeedback* layer = self.get()) layer->RemoveFeedbackObject(ended);
-    });
+    // The layer owns the listener: once it is gone, an object ending reports to nobody.
+    feedbackObject->OnEnd.add(lifetime(), [this](UiFeedbackObject* ended) { RemoveFeedbackObject(ended); });
     AddObject(built);
     return feedbackObject;
 }

@@ -126,15 +126,14 @@ void AnalyticsService::StartRegisterFps() {
     _registeredFps.clear();
     _isRegisteringFps = true;
     BrannicTools::Core::FPS::GetFPS();
-    _fpsListener = BrannicTools::Core::FPS::Updated.add(GetFps);
+    _fpsListener = BrannicTools::Core::FPS::Updated.connect(GetFps);
     _fpsLoop = BrannicTools::Core::CoroutineService::Start(FpsEventLoop());
 }
 
 void AnalyticsService::StopRegisterFps() {
     if (!_isRegisteringFps) return;
     _isRegisteringFps = false;
-    BrannicTools::Core::FPS::Updated.remove(_fpsListener);
-    _fpsListener = {};
+    _fpsListener.release();
     if (engine::Engine::currentOrNull()) BrannicTools::Core::CoroutineService::Stop(_fpsLoop);
     _fpsLoop = {};
 }

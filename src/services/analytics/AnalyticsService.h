@@ -81,7 +81,7 @@ class AnalyticsService {
     static inline int _maxFps = 0;
     static inline int _averageFps = 0;
     static inline bool _isRegisteringFps = false;
-    static inline engine::Connection _fpsListener;
+    static inline engine::ScopedConnection _fpsListener;
     static inline engine::RoutineHandle _fpsLoop;
     static inline int _cumulatedLevel = 0;
     static inline std::string _levelAsString = "0000";

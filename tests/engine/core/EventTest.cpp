@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "TestLifetime.h"
 #include "engine/core/Event.h"
 
 using namespace engine;
@@ -10,13 +11,13 @@ TEST(Event, KeepsOrderAndSurvivesAddRemoveWhileRaising) {
     Event<int> e;
     std::vector<std::string> calls;
     Connection second;
-    e.add([&](int) {
+    e.add(test::TestLifetime(), [&](int) {
         calls.push_back("a");
-        e.remove(second);                              // removed before it is reached
-        e.add([&](int) { calls.push_back("late"); });  // joins from the next raise
+        e.remove(second);                                                    // removed before it is reached
+        e.add(test::TestLifetime(), [&](int) { calls.push_back("late"); });  // joins from the next raise
     });
-    second = e.add([&](int) { calls.push_back("b"); });
-    e.add([&](int v) { calls.push_back("c" + std::to_string(v)); });
+    second = e.add(test::TestLifetime(), [&](int) { calls.push_back("b"); });
+    e.add(test::TestLifetime(), [&](int v) { calls.push_back("c" + std::to_string(v)); });
     e.invoke(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "c1"}));
     calls.clear();

@@ -51,6 +51,26 @@ TEST(ObjectRef, ReadsNullOnceDestroyedEvenAfterMemoryIsReused) {
     EXPECT_EQ(compRef.get(), nullptr);
 }
 
+TEST(ObjectRef, ChildrenOfADestroyedObjectReadAsDestroyedWithIt) {
+    Engine engine;
+    engine.scenes().registerScene("S", [](Scene&) {});
+    engine.scenes().loadScene("S");
+    Object* parent = Object::create("parent");
+    Object* child = Object::create("child");
+    Object* grandchild = Object::create("grandchild");
+    child->setParent(parent);
+    grandchild->setParent(child);
+    Ref<Object> childRef(child);
+    Ref<Plain> grandchildComponent(grandchild->addComponent<Plain>());
+
+    parent->destroy();
+    EXPECT_TRUE(child->isDestroyed()) << "a child is going as soon as its parent is";
+    EXPECT_TRUE(grandchild->isDestroyed());
+    engine.frame(1 / 60.f);
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(grandchildComponent);
+}
+
 TEST(ObjectLifecycle, HooksRunInOrderAndRespectExecutionOrder) {
     std::vector<std::string> j;  // outlives the engine, whose teardown still records hooks
     Engine engine;

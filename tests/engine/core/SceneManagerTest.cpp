@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TestLifetime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -15,7 +16,7 @@ TEST(SceneManager, AsyncLoadReportsRisingProgressAndFinishes) {
     auto op = engine.scenes().loadSceneAsync("Game");
     ASSERT_TRUE(op);
     bool completed = false;
-    op->completed.add([&] { completed = true; });
+    op->completed.add(test::TestLifetime(), [&] { completed = true; });
     float last = -1.f;
     int frames = 0;
     while (!op->isDone() && frames < 100) {

@@ -177,7 +177,7 @@ TEST(AtomicWriteTest, KilledWriterNeverLeavesATornFile) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             for (bool flip = current == 0;; flip = !flip) {
-                storage.writeAtomic("big.json", flip ? second : first);
+                static_cast<void>(storage.writeAtomic("big.json", flip ? second : first));
             }
         }
         std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));

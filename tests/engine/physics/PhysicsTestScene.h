@@ -69,7 +69,7 @@ class Physics2DTest : public ::testing::Test {
     PhysicsWorld2D& world() { return Physics2D::mainWorld(engine); }
 
     void step(int steps = 1) {
-        for (int i = 0; i < steps; ++i) world().simulate(STEP);
+        for (int i = 0; i < steps; ++i) static_cast<void>(world().simulate(STEP));
     }
 
     // A static slab whose top edge is y = 0, as one chain-loop path wound as given.

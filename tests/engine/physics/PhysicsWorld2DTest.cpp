@@ -66,7 +66,7 @@ TEST_F(Physics2DTest, LocalWorldsAreIndependentAndSteppedByHand) {
     EXPECT_EQ(proxyBody->position().y, 0.f);
     EXPECT_EQ(mainLog->count("enter"), 0) << "two balls at the same spot in different worlds never meet";
 
-    for (int i = 0; i < 30; ++i) local.simulate(STEP);
+    for (int i = 0; i < 30; ++i) static_cast<void>(local.simulate(STEP));
     EXPECT_NEAR(proxyBody->position().y, mainBall->position().y, 1e-4f);
     EXPECT_EQ(local.stepCount(), 30);
 }
@@ -79,7 +79,7 @@ TEST_F(Physics2DTest, AnObjectMovedIntoAnotherScenesWorldMovesWithItsMotion) {
     body->setVelocity({1.f, 0.f});
     engine.scenes().moveToScene(&body->object(), prediction);
 
-    local.simulate(STEP);  // a step of the destination is enough to take it in
+    static_cast<void>(local.simulate(STEP));  // a step of the destination is enough to take it in
     EXPECT_EQ(body->world(), &local);
     EXPECT_EQ(world().rigidbodyCount(), 0);
     EXPECT_EQ(local.colliderCount(), 1);
@@ -98,7 +98,7 @@ TEST_F(Physics2DTest, UnloadingScenesTakesTheirBodiesAndLocalWorldsAway) {
     Object* proxy = engine.createObjectIn(*prediction, "Proxy");
     proxy->addComponent<Rigidbody2D>();
     proxy->addComponent<PolygonCollider2D>()->setPath(0, std::vector<glm::vec2>{{0, 0}, {1, 0}, {0, 1}});
-    Physics2D::worldOf(*prediction, engine).simulate(STEP);
+    static_cast<void>(Physics2D::worldOf(*prediction, engine).simulate(STEP));
     step(30);
     ASSERT_EQ(world().bodyCount(), 2);
 
@@ -124,7 +124,8 @@ TEST_F(Physics2DTest, AHookMayUnloadTheSceneOfItsOwnWorld) {
             engine.scenes().unloadScene("Prediction");
         };
     }
-    for (int i = 0; i < 60 && engine.scenes().getSceneByName("Prediction"); ++i) local.simulate(STEP);
+    for (int i = 0; i < 60 && engine.scenes().getSceneByName("Prediction"); ++i)
+        static_cast<void>(local.simulate(STEP));
     EXPECT_EQ(engine.scenes().getSceneByName("Prediction"), nullptr);
 }
 
@@ -142,3 +143,24 @@ TEST_F(Physics2DTest, ClonedObjectsKeepTheirPhysicsSettings) {
 }
 
 }  // namespace
+
+TEST_F(Physics2DTest, AStaleColliderIdReadsNullAfterItsSlotIsReused) {
+    Object* first = engine.createObject("First");
+    auto* gone = first->addComponent<CircleCollider2D>();
+    engine.frame(0.02f);
+    const std::uint64_t staleId = gone->id();
+    ASSERT_NE(staleId, 0u);
+    ASSERT_EQ(world().colliderById(staleId), gone);
+
+    first->destroy();
+    engine.frame(0.02f);
+    EXPECT_EQ(world().colliderById(staleId), nullptr);
+
+    Object* second = engine.createObject("Second");
+    auto* reused = second->addComponent<CircleCollider2D>();
+    engine.frame(0.02f);
+    EXPECT_EQ(reused->id() & 0xffffffffu, staleId & 0xffffffffu) << "the freed slot is taken again";
+    EXPECT_NE(reused->id(), staleId);
+    EXPECT_EQ(world().colliderById(staleId), nullptr);
+    EXPECT_EQ(world().colliderById(reused->id()), reused);
+}

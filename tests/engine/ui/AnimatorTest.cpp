@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "TestLifetime.h"
 #include "UiTestScene.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Animation.h"
@@ -51,9 +52,12 @@ class AnimatorTest : public ui_test::UiTestScene {
         animator = panel->object().addComponent<Animator>();
         animator->setController(controller);
         animator->setUpdateMode(Animator::UpdateMode::UnscaledTime);
-        animator->stateEntered.add([this](const std::string& s) { log.push_back("enter " + s); });
-        animator->stateFinished.add([this](const std::string& s) { log.push_back("finish " + s); });
-        animator->animationEvent.add([this](const std::string& e) { log.push_back("event " + e); });
+        animator->stateEntered.add(test::TestLifetime(),
+                                   [this](const std::string& s) { log.push_back("enter " + s); });
+        animator->stateFinished.add(test::TestLifetime(),
+                                    [this](const std::string& s) { log.push_back("finish " + s); });
+        animator->animationEvent.add(test::TestLifetime(),
+                                     [this](const std::string& e) { log.push_back("event " + e); });
     }
 
     Canvas* canvas;
@@ -129,7 +133,7 @@ TEST_F(AnimatorTest, TheClipPlayerPlaysByNameUntilTheEnd) {
     fade->addCurve("", AnimatedProperty::ColorA, AnimationCurve::linear(0.f, 1.f, 0.2f, 0.f));
     player->addClip(fade);
     std::vector<std::string> finished;
-    player->finished.add([&](const std::string& n) { finished.push_back(n); });
+    player->finished.add(test::TestLifetime(), [&](const std::string& n) { finished.push_back(n); });
     ASSERT_TRUE(player->play("FadeOut"));
     player->advance(0.1f);
     EXPECT_NEAR(icon->color().a, 0.5f, 1e-5f);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "TestLifetime.h"
 #include "UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -26,8 +27,8 @@ class PointerEventsTest : public ui_test::UiTestScene {
         left->rectTransform()->setAnchoredPosition({-100, 0});
         right = UiBuilder::button("Right", &canvas->object(), "B", {150, 100});
         right->rectTransform()->setAnchoredPosition({100, 0});
-        left->onClick.add([this] { ++leftClicks; });
-        right->onClick.add([this] { ++rightClicks; });
+        left->onClick.add(test::TestLifetime(), [this] { ++leftClicks; });
+        right->onClick.add(test::TestLifetime(), [this] { ++rightClicks; });
         frame();
     }
 
@@ -107,7 +108,7 @@ TEST_F(PointerEventsTest, ToggleFlipsOnEachTapAndReportsTheNewValue) {
     toggle->rectTransform()->setAnchoredPosition({0, -300});
     frame();
     std::vector<bool> changes;
-    toggle->onValueChanged.add([&](bool on) { changes.push_back(on); });
+    toggle->onValueChanged.add(test::TestLifetime(), [&](bool on) { changes.push_back(on); });
     const glm::vec2 box = centreOf(toggle->targetGraphic()->rectTransform());
     const glm::vec2 label = centreOf(toggle->rectTransform()) + glm::vec2(120, 0);
     tap(box);

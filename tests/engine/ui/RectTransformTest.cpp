@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "TestLifetime.h"
 #include "UiTestScene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -172,7 +173,7 @@ TEST_F(RectTransformTest, SizeChangesAreReportedAfterTheLayoutPass) {
     RectTransform* rt = UiBuilder::stretched("Full", &canvas->object());
     frame();
     int raised = 0;
-    rt->dimensionsChanged.add([&] { ++raised; });
+    rt->dimensionsChanged.add(test::TestLifetime(), [&] { ++raised; });
     frame();
     EXPECT_EQ(raised, 0);
     setScreen(600, 960);

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "TestLifetime.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -29,7 +30,7 @@ class BlobContactTest : public ::testing::Test {
     // Counts a blob's impacts; the count lives as long as the blob's listener.
     static const int* CountHits(Blob* blob) {
         auto counter = std::make_shared<int>(0);
-        blob->OnHit.add([counter](glm::vec3) { ++*counter; });
+        blob->OnHit.add(test::TestLifetime(), [counter](glm::vec3) { ++*counter; });
         return counter.get();
     }
 
@@ -46,7 +47,7 @@ TEST_F(BlobContactTest, AnImpactNeedsASpeedSquaredAboveFive) {
     for (const Case& c : cases) {
         Blob* blob = Place(BlobFamily::Fire, 1, {x += 1.f, -3.f});
         auto hits = std::make_shared<std::vector<glm::vec3>>();
-        blob->OnHit.add([hits](glm::vec3 p) { hits->push_back(p); });
+        blob->OnHit.add(test::TestLifetime(), [hits](glm::vec3 p) { hits->push_back(p); });
         Move(blob, c.velocity);
         blob->OnContactBegins({1.f, 2.f}, EnemyCollider());
         ASSERT_EQ(static_cast<int>(hits->size()), c.hits) << c.velocity.x << ", " << c.velocity.y;

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "TestLifetime.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/data/BlobData.h"
 #include "game/enemy/Digger.h"
@@ -87,7 +88,7 @@ TEST_F(MergeTest, TwinsMergeIntoTheNextLevelWhereTheyMetAfterACraterAndAPush) {
     const float before = scene.enemy->CurrentEnemySize();
     const glm::vec2 enemyAt(scene.enemy->object().transform().position());
     std::vector<glm::vec3> explosions;
-    a->OnExploded.add([&](glm::vec3 p) { explosions.push_back(p); });
+    a->OnExploded.add(test::TestLifetime(), [&](glm::vec3 p) { explosions.push_back(p); });
     const BlobData& data = *a->BlobData();
 
     scene.Run(0.05f);

@@ -99,8 +99,8 @@ class EnemyCarveFuzzTest : public ::testing::Test {
             b2ChainShape chain;
             chain.CreateLoop(vertices.data(), static_cast<int32>(vertices.size()));  // aborts if invalid
         }
-        scene->World().simulate(1.f / 60.f);
-        scene->prediction->World().simulate(1.f / 60.f);
+        static_cast<void>(scene->World().simulate(1.f / 60.f));
+        static_cast<void>(scene->prediction->World().simulate(1.f / 60.f));
         EXPECT_EQ(enemy.Collider()->Collider()->shapeCount(), usable);
         EXPECT_EQ(enemy.Dummy()->Collider()->Collider()->shapeCount(), usable);
     }
@@ -138,7 +138,7 @@ class EnemyCarveFuzzTest : public ::testing::Test {
                 body->setCollisionDetectionMode(engine::CollisionDetectionMode2D::Continuous);
                 ball->addComponent<engine::CircleCollider2D>()->setRadius(0.1f);
                 physics.setGravity(-out * 15.f);
-                for (int step = 0; step < 90; ++step) physics.simulate(1.f / 60.f);
+                for (int step = 0; step < 90; ++step) static_cast<void>(physics.simulate(1.f / 60.f));
                 EXPECT_FALSE(InsideEvenOdd(world, body->position()))
                     << "a ball dropped at (" << start.x << ", " << start.y << ") ended inside the body at ("
                     << body->position().x << ", " << body->position().y << ")";

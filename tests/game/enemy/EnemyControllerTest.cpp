@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "EnemyTestSupport.h"
+#include "TestLifetime.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -67,7 +68,7 @@ TEST_F(EnemyControllerTest, InitMeasuresTheOutlineMinusItsHolesAndGivesTheDouble
     engine::PolygonCollider2D* collider = enemy->Collider()->Collider();
     ASSERT_EQ(collider->pathCount(), 2);
     EXPECT_FALSE(enemy->Body()->Renderer()->mesh().empty());
-    scene.World().simulate(0.02f);
+    static_cast<void>(scene.World().simulate(0.02f));
     EXPECT_EQ(collider->shapeCount(), 2);
 
     ASSERT_TRUE(enemy->Dummy());
@@ -106,7 +107,8 @@ TEST_F(EnemyControllerTest, WorldCutsReachATurnedScaledBodyAndSliversFallAway) {
 TEST_F(EnemyControllerTest, ACraterInsideTheBodyPiercesAHoleInBodyColliderAndDouble) {
     EnemyController* enemy = SpawnSquare();
     std::vector<float> hits;
-    enemy->OnEnemyHit.add([&](glm::vec2, float progress, int) { hits.push_back(progress); });
+    enemy->OnEnemyHit.add(test::TestLifetime(),
+                          [&](glm::vec2, float progress, int) { hits.push_back(progress); });
     enemy->Hit(BlobFamily::Water, 1, {0.2f, -0.3f});
 
     ASSERT_EQ(enemy->Fader()->Count(), 1);
@@ -159,8 +161,8 @@ TEST_F(EnemyControllerTest, SevenCratersLeaveSixFadingFromOldestToNewest) {
 TEST_F(EnemyControllerTest, AMissCarvesNothingButStillLeavesACrater) {
     EnemyController* enemy = SpawnSquare();
     int hits = 0, destroyed = 0;
-    enemy->OnEnemyHit.add([&](glm::vec2, float, int) { ++hits; });
-    enemy->OnEnemyDestroyed.add([&] { ++destroyed; });
+    enemy->OnEnemyHit.add(test::TestLifetime(), [&](glm::vec2, float, int) { ++hits; });
+    enemy->OnEnemyDestroyed.add(test::TestLifetime(), [&] { ++destroyed; });
     enemy->Hit(BlobFamily::Rock, 2, {20.f, 20.f});
     EXPECT_EQ(hits, 0);
     EXPECT_EQ(destroyed, 0);
@@ -172,7 +174,7 @@ TEST_F(EnemyControllerTest, AMissCarvesNothingButStillLeavesACrater) {
 TEST_F(EnemyControllerTest, WithNothingToDestroyTheFirstHitDestroys) {
     EnemyController* enemy = SpawnSquare(0);
     int destroyed = 0;
-    enemy->OnEnemyDestroyed.add([&] { ++destroyed; });
+    enemy->OnEnemyDestroyed.add(test::TestLifetime(), [&] { ++destroyed; });
     enemy->Hit(BlobFamily::Fire, 1, {20.f, 20.f});
     EXPECT_EQ(destroyed, 1);
     EXPECT_FLOAT_EQ(enemy->LastProgress(), 0.f);
@@ -238,7 +240,7 @@ TEST_F(EnemyControllerTest, ExplodingHidesTheEnemyAndPlaysItsEffectOnce) {
     scene.engine.run(1);
     ASSERT_TRUE(gravity->isPlaying());
     int exploded = 0;
-    enemy->OnEnemyExploded.add([&] { ++exploded; });
+    enemy->OnEnemyExploded.add(test::TestLifetime(), [&] { ++exploded; });
 
     enemy->Explode();
     EXPECT_FALSE(enemy->object().activeSelf());

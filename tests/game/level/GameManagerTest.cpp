@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "TestLifetime.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 #include "game/enemy/EnemyController.h"
@@ -50,7 +51,7 @@ TEST_F(GameManagerTest, WinningSavesTheNextLevelBeforeTheVictoryScreenShows) {
     std::string savedWhenShown;
     UI::MenuVictory* victory = UI::MenuVictory::Instance();
     ASSERT_TRUE(victory);
-    victory->events.OnShowStart.add([&] { savedWhenShown = SavedLevelField(); });
+    victory->events.OnShowStart.add(test::TestLifetime(), [&] { savedWhenShown = SavedLevelField(); });
 
     DestroyEnemy();
     EXPECT_EQ(scene.Rules()->State(), GameManager::RunState::Won);

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "TestLifetime.h"
 #include "audio/AudioData.h"
 #include "audio/AudioLibrary.h"
 #include "audio/AudioManager.h"
@@ -251,7 +252,8 @@ TEST_F(PlayerControllerTest, EndOfLevelExplosionsAreSpreadOverTheDuration) {
     const std::vector<Blob*> blobs = thrower().Pooler()->GetActiveBlobs();
     ASSERT_EQ(blobs.size(), 4u);
     for (Blob* blob : blobs)
-        blob->OnExploded.add([&](glm::vec3) { times.push_back(scene.engine.time().time()); });
+        blob->OnExploded.add(test::TestLifetime(),
+                             [&](glm::vec3) { times.push_back(scene.engine.time().time()); });
     const double start = scene.engine.time().time();
     thrower().ExplodeAllBlobs(2.f);
     scene.Run(2.f);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "TestLifetime.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/input/TouchInput.h"
 #include "engine/io/Resources.h"
@@ -79,7 +80,8 @@ TEST(ThrowScriptedRun, ThreeThrowsMergeCarveAndGrowANextLevelBlobAndTheAimedPath
     int merges = 0;
     for (int level = 1; level <= 3; ++level)
         if (BlobPool* pool = scene.thrower->Pooler()->Pools().At(BlobFamily::Fire, level - 1))
-            for (const auto& blob : pool->PooledObjects) blob->OnExploded.add([&](glm::vec3) { ++merges; });
+            for (const auto& blob : pool->PooledObjects)
+                blob->OnExploded.add(test::TestLifetime(), [&](glm::vec3) { ++merges; });
 
     for (std::int64_t frame = 1; frame <= script->lastFrame() + 10; ++frame) {
         script->apply(frame, touch);

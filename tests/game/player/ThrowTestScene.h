@@ -51,7 +51,7 @@ class TestPlayState : public PlayState {
     int BlobLeft() const override { return blobsLeft; }
     void RegisterSpawner(PlayerController& spawner) override {
         ++registrations;
-        spawner.OnBlobThrown.add([this] {
+        thrown = spawner.OnBlobThrown.connect([this] {
             ++throws;
             if (started) --blobsLeft;
         });
@@ -61,6 +61,7 @@ class TestPlayState : public PlayState {
     int blobsLeft = 20;
     int throws = 0;
     int registrations = 0;
+    engine::ScopedConnection thrown;
 
   private:
     engine::Engine& _engine;

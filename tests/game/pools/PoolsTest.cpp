@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "TestLifetime.h"
 #include "engine/core/Engine.h"
 #include "engine/io/JsonReader.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -131,7 +132,7 @@ TEST_F(PoolsTest, ABlobInUseIsNotHandedOutAgainAndAFullPoolGrows) {
     // The getter changes nothing: the caller marks what it takes. Marked but still inactive: not free.
     EXPECT_EQ(pooler->GetPooledBlob(BlobFamily::Ice, 1), first);
     int pooledEvents = 0;
-    first->OnPooled.add([&] { ++pooledEvents; });
+    first->OnPooled.add(test::TestLifetime(), [&] { ++pooledEvents; });
     first->SetPooled(true);
     EXPECT_EQ(pooledEvents, 1);
     Blob* second = pooler->GetPooledBlob(BlobFamily::Ice, 1);

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "TestLifetime.h"
 #include "engine/render/LineRenderer.h"
 #include "game/data/BlobData.h"
 #include "game/enemy/EnemyDummy.h"
@@ -115,7 +116,7 @@ TEST_F(PredictionManagerTest, ThePredictedPathIsTheRealFlightUpToTheFirstContact
     const engine::Ref<Blob> thrown(blob);
     const engine::Ref<engine::Object> holder(scene.Holder());
     bool touched = false;
-    scene.engine.afterFixedStep.add([&] {
+    scene.engine.afterFixedStep.add(test::TestLifetime(), [&] {
         if (!thrown || touched) return;
         touched = thrown->object().parent() == holder.get();
         if (!touched) flown.push_back(glm::vec2(thrown->transform().position()));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AnimationTestScene.h"
+#include "TestLifetime.h"
 #include "menus/animations/AnimationDispatcher.h"
 #include "menus/animations/AnimationLiteral.h"
 #include "menus/animations/AnimationPlayer.h"
@@ -28,7 +29,7 @@ TEST_F(AnimationComponentsTest, PlayersPlayWhenTheirObjectActivatesAndStopWhenIt
     auto* player = rt->object().addComponent<AnimationPlayer>();
     player->AnimationToPlay = asset(0.25f, PlayBack::PlayOnce, {scaling(1.f, 2.f)});
     int ended = 0;
-    player->OnEndCallBack().add([&ended] { ++ended; });
+    player->OnEndCallBack().add(test::TestLifetime(), [&ended] { ++ended; });
     rt->object().setActive(true);
     EXPECT_TRUE(AnimationService::IsAnimated(rt));
     frames(8);
@@ -52,7 +53,7 @@ TEST_F(AnimationComponentsTest, ASequencePlayerReportsTheEndAfterItsLastAsset) {
     player->AnimationsToPlay = {asset(0.25f, PlayBack::PlayOnce, {scaling(1.f, 2.f)}),
                                 asset(0.25f, PlayBack::PlayOnce, {scaling(2.f, 1.f)})};
     int ended = 0;
-    player->OnEndCallBack().add([&ended] { ++ended; });
+    player->OnEndCallBack().add(test::TestLifetime(), [&ended] { ++ended; });
     rt->object().setActive(true);
     seconds(0.25f);
     EXPECT_EQ(ended, 0);

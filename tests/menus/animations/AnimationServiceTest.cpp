@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AnimationTestScene.h"
+#include "TestLifetime.h"
 #include "engine/core/Log.h"
 #include "menus/animations/AnimationExtends.h"
 #include "menus/animations/AnimationInstance.h"
@@ -108,7 +109,7 @@ TEST_F(AnimationServiceTest, StoppingCanRestoreTheInitialStateAndRaisesStopped) 
     auto settings = asset(1.f, PlayBack::PlayOnce, {scaling(1.f, 2.f)});
     int ended = 0, stopped = 0;
     auto instance = AnimationService::Play(rt, settings, [&ended] { ++ended; });
-    instance->Stopped.add([&stopped] { ++stopped; });
+    instance->Stopped.add(test::TestLifetime(), [&stopped] { ++stopped; });
     frames(8);
     instance->Stop(true);
     EXPECT_FLOAT_EQ(scale(), 0.5f);

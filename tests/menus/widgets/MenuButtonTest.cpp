@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TestLifetime.h"
 #include "WidgetTestScene.h"
 #include "menus/InputDownOverGraphic.h"
 #include "menus/animations/AnimationBounceModule.h"
@@ -28,7 +29,7 @@ class MenuButtonTest : public menus_test::WidgetTestScene {
         engine::Button* button = inactiveButton();
         menuButton = button->object().addComponent<MenuButton>();
         menuButton->_clickAnimation = bounce(0.25f, AnimationSettings::AnimationPlayBackType::PlayOnce);
-        menuButton->Clicked.add([this] { ++clicks; });
+        menuButton->Clicked.add(test::TestLifetime(), [this] { ++clicks; });
         button->object().setActive(true);
         // Haptics are rate limited from the start of the run's clock.
         seconds(0.25f);
@@ -95,7 +96,7 @@ TEST_F(MenuButtonTest, InputDownOverGraphicReportsThePressItself) {
     backdrop->rectTransform()->setAnchoredPosition({0.f, -300.f});
     auto* input = backdrop->object().addComponent<InputDownOverGraphic>();
     int downs = 0;
-    input->Down.add([&downs] { ++downs; });
+    input->Down.add(test::TestLifetime(), [&downs] { ++downs; });
     frame();
     down({270.f, 180.f});
     EXPECT_EQ(downs, 1);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "TestLifetime.h"
 #include "WidgetTestScene.h"
 #include "menus/animations/AnimationPlayer.h"
 #include "menus/animations/AnimationService.h"
@@ -25,7 +26,7 @@ TEST_F(SwitchAndToggleTest, ASwitchSlidesItsHandleAndASecondTapOnTheWayTurnsItBa
     toggle->_handlePositions = {-50.f, 50.f};
     toggle->_backgroundImage = button->object().getComponent<engine::Image>();
     std::vector<bool> toggled;
-    toggle->Toggled.add([&toggled](bool on) { toggled.push_back(on); });
+    toggle->Toggled.add(test::TestLifetime(), [&toggled](bool on) { toggled.push_back(on); });
     button->object().setActive(true);
     frame();
     EXPECT_EQ(handle->anchoredPosition(), glm::vec2(-50.f, 0.f)) << "placed for its state at start";
@@ -62,7 +63,7 @@ TEST_F(SwitchAndToggleTest, AToggleSwapsItsSpritesAndPlaysItsAnimation) {
     animation->AnimationToPlay = std::make_shared<Animations::AnimationSettings>();
     toggle->_toggleAnimation = animation;
     std::vector<bool> toggled;
-    toggle->Toggled.add([&toggled](bool on) { toggled.push_back(on); });
+    toggle->Toggled.add(test::TestLifetime(), [&toggled](bool on) { toggled.push_back(on); });
     button->object().setActive(true);
     frame();
     EXPECT_EQ(toggle->_image->sprite(), "art/ui/SoundOff.svg");
