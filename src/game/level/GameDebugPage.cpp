@@ -74,7 +74,7 @@ bool GameDebugPage::GoToLevel(int levelIndex) {
     PlayerSave* save = SaveMaster::GetSave<PlayerSave>();
     if (!save) return Refuse("no player save: cannot change the level");
     save->LevelToLoad = std::clamp(levelIndex, 0, SaveLimits::MAX_LEVEL);
-    save->Save();
+    static_cast<void>(save->Save());
     engine::Log::info("[Debug] going to level " + std::to_string(save->LevelToLoad));
     LevelReload::Start();
     return true;
@@ -93,7 +93,7 @@ bool GameDebugPage::AddXp(int familyIndex, int xp) {
         // A family nobody owns joins the collection, as a capsule reward would bring it.
         save->InventoryFamilies.push_back({InventoryRecords::ToSave(family), xp, 1, true});
     }
-    save->Save();
+    static_cast<void>(save->Save());
     engine::Log::info("[Debug] " + std::to_string(xp) + " XP to " + std::string(DataEnumNames::Name(family)));
     return true;
 }
@@ -102,7 +102,7 @@ bool GameDebugPage::FillCapsuleGauge() {
     PlayerSave* save = SaveMaster::GetSave<PlayerSave>();
     if (!save) return Refuse("no player save: cannot fill the capsule gauge");
     save->CapsuleFillBoxAmount = 1.f;
-    save->Save();
+    static_cast<void>(save->Save());
     engine::Log::info("[Debug] capsule gauge filled");
     return true;
 }
