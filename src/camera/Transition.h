@@ -22,7 +22,6 @@ class Transition {
     engine::AnimationCurve curve;
 
     float Duration() const { return duration; }
-    Style GetStyle() const { return style; }
     const engine::AnimationCurve& Curve() const { return curve; }
     float Progression() const { return _progression; }
 

@@ -25,7 +25,6 @@ class FrameworkRuntime : public engine::Component {
 
     // Loads every registered data asset; they live as long as this component.
     void LoadDataAssets(const engine::Resources& resources);
-    std::size_t DataAssetCount() const { return _dataAssets.size(); }
 
     void Awake() override;
     void OnDestroy() override;

@@ -37,8 +37,6 @@ class SceneData : public ContentData {
     const SceneReference& SceneRef() const { return _sceneReference; }
     bool ShouldBeActiveScene() const { return _shouldBeActiveScene; }
     bool IsLoaded() const { return _isLoaded; }
-    // The loaded scene's name; empty until the scene has been built.
-    const std::string& LoadedSceneName() const { return _loadedScene; }
     // The build index this data loads: the authored one, or the one registered under the scene's name.
     int BuildIndex() const;
 

@@ -116,7 +116,6 @@ class Blob : public engine::Cloneable<Blob>, public engine::ContactListener2D {
 
     bool IsAttracted() const { return _isAttracted; }
     bool IsMerged() const { return _merged; }
-    Attractor* CurrentAttractor() const { return _attractor.get(); }
     EnemyController* Enemy() const { return _enemy.get(); }
     float DelayToStop() const { return _delayToStop; }
     engine::Rigidbody2D* Body() const { return _rigidbody2D.get(); }

@@ -28,7 +28,6 @@ class DecalProjector : public engine::Cloneable<DecalProjector> {
     void SetSize(float size) { _size = size; }
 
     void SetSurface(EnemyMeshGenerator* surface);
-    EnemyMeshGenerator* Surface() const { return _surface.get(); }
     // The renderer on the same object that draws the projection.
     engine::MeshRenderer* Renderer() const { return _renderer.get(); }
 

@@ -41,8 +41,6 @@ class EnemyFace : public engine::Cloneable<EnemyFace> {
     void Hurt(Face face);
 
     Face CurrentFace() const { return _currentFace; }
-    // The face the renderer shows (the current one, or a passing Sad or Hurt).
-    Face ShownFace() const { return _shownFace; }
     // The atlas offset of a face; nothing for the faces the enemy does not have.
     std::optional<glm::vec2> Offset(Face face) const;
 

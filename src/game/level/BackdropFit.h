@@ -13,8 +13,6 @@ class BackdropFit : public engine::Cloneable<BackdropFit> {
     BackdropFit() = default;
     explicit BackdropFit(glm::vec2 artSize) : _artSize(artSize) {}
 
-    // World size of the backdrop at scale 1 (its mesh's size).
-    glm::vec2 ArtSize() const { return _artSize; }
 
     // Runs after the camera rig has placed the camera for the frame.
     int executionOrder() const override { return 950; }

@@ -32,7 +32,6 @@ class AnalyticsService {
     static bool IsAnalyticsStarted() { return _isAnalyticsStarted; }
     // Whether events are written to the journal file (--no-analytics turns it off). Read by StartAnalytics.
     static void SetRecordingEnabled(bool enabled) { _recordingEnabled = enabled; }
-    static bool RecordingEnabled() { return _recordingEnabled; }
     static AnalyticsJournal& Journal() { return _journal; }
 
     static void SendLevelStartEvent();

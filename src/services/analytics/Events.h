@@ -65,7 +65,6 @@ class Events {
 
     static StepTypes CurrentEventStep() { return _currentEventStep; }
     static MenuType CurrentMenu() { return _currentMenu; }
-    static float TimeHome() { return _time_home; }
     static float TimeInventory() { return _time_inventory; }
     // Back to the launch values (a new run in the same process).
     static void Reset();
