@@ -64,15 +64,15 @@ engine::Object* AdCardsTemplate::Interstitial(engine::Object* root) {
     engine::Image* card = Card(backdrop, {800.f, 1320.f});
     engine::Object* face = &card->object();
     AdBadge(face, {0.f, 1.f}, {44.f, -44.f});
-    S::Label("Title", face, "Blobsiege", 120.f, S::kGold)->rectTransform()->setAnchoredPosition({0.f, 470.f});
+    S::Label("Title", face, "Blobsiege", 120.f, S::kGold)->rectTransform()->setAnchoredPosition({0.f, 430.f});
     S::Label("Subtitle", face, "Squad Rush", 64.f, S::kSoft)
         ->rectTransform()
-        ->setAnchoredPosition({0.f, 360.f});
+        ->setAnchoredPosition({0.f, 325.f});
     engine::Image* glow = S::Icon("Burst", face, S::BURST, {700.f, 700.f});
     glow->rectTransform()->setAnchoredPosition({0.f, 40.f});
     glow->setColor(engine::Color(1.f, 1.f, 1.f, 0.35f));
     BlobRow(face, 40.f, 220.f);
-    S::Label("Tagline", face, "Merge blobs. Carve the beast.", 52.f)
+    S::Label("Tagline", face, "Merge blobs. Carve the beast.", 44.f)
         ->rectTransform()
         ->setAnchoredPosition({0.f, -260.f});
     S::Panel("Play", face, {520.f, 130.f}, S::kGreen, 56.f)
@@ -89,13 +89,13 @@ engine::Object* AdCardsTemplate::Rewarded(engine::Object* root) {
     AdBadge(face, {0.f, 1.f}, {44.f, -44.f});
     S::Label("Title", face, "Bonus reward", 92.f, S::kGold)
         ->rectTransform()
-        ->setAnchoredPosition({0.f, 400.f});
+        ->setAnchoredPosition({0.f, 350.f});
     engine::Image* capsule = S::Icon("Capsule", face, S::CAPSULE_ICON, {380.f, 380.f});
-    capsule->rectTransform()->setAnchoredPosition({0.f, 110.f});
-    S::Label("Countdown", face, "Reward in 5", 84.f)->rectTransform()->setAnchoredPosition({0.f, -180.f});
+    capsule->rectTransform()->setAnchoredPosition({0.f, 80.f});
+    S::Label("Countdown", face, "Reward in 5", 84.f)->rectTransform()->setAnchoredPosition({0.f, -200.f});
     S::Label("Hint", face, "Watch to the end to earn it", 46.f, S::kSoft)
         ->rectTransform()
-        ->setAnchoredPosition({0.f, -290.f});
+        ->setAnchoredPosition({0.f, -305.f});
     BlobRow(face, -440.f, 130.f);
     return backdrop;
 }
@@ -110,8 +110,13 @@ engine::Object* AdCardsTemplate::Banner(engine::Object* root) {
     engine::Image* blob = S::Icon("Blob", object, "art/blobs/Electric2.svg", {110.f, 110.f});
     S::Pin(blob->object(), {0.f, 0.5f}, {40.f, 0.f});
     engine::Text* text =
-        S::Label("Text", object, "Blobsiege: new squads every week!", 46.f, engine::Color::white());
-    text->rectTransform()->setAnchoredPosition({30.f, 0.f});
+        S::Label("Text", object, "Blobsiege: new squads every week!", 44.f, engine::Color::white());
+    // Between the blob and the badge, shrinking rather than running under either on a narrow screen.
+    text->rectTransform()->stretchToParent();
+    text->rectTransform()->setOffsetMin({170.f, 0.f});
+    text->rectTransform()->setOffsetMax({-170.f, 0.f});
+    text->setAutoSize(true);
+    text->setFontSizeRange(26.f, 44.f);
     AdBadge(object, {1.f, 0.5f}, {-36.f, 0.f});
     return object;
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "debug/DebugPage.h"
+#include "debug/DebugRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -39,6 +41,24 @@ void LocalAdProvider::Awake() {
     SetActive(cards.interstitial, false);
     SetActive(cards.rewarded, false);
     SetActive(cards.banner, false);
+    RegisterDebugPage();
+}
+
+void LocalAdProvider::RegisterDebugPage() {
+    auto page = Debug::DebugRegistry::Register("House ads", lifetime());
+    if (!page) return;
+    page->AddText("Ready", [this] {
+        return std::string("interstitial ") + (IsInterstitialAvailable() ? "yes" : "no") + ", rewarded " +
+               (IsRewardedVideoAvailable() ? "yes" : "no") + ", banner " +
+               (_bannerShown ? "shown" : "hidden");
+    });
+    const auto fill = [&](const char* label, Kind kind) {
+        page->AddToggle(
+            label, [this, kind] { return Fill(kind); }, [this, kind](bool on) { SetFill(kind, on); });
+    };
+    fill("Fill banners", Kind::Banner);
+    fill("Fill interstitials", Kind::Interstitial);
+    fill("Fill rewarded videos", Kind::Rewarded);
 }
 
 void LocalAdProvider::OnDestroy() {

@@ -80,6 +80,8 @@ class LocalAdProvider : public engine::Cloneable<LocalAdProvider>, public Branni
     double Now() const;
     void Finish(bool result);
     void RefreshCountdown();
+    // Fill switches in the debug console, so a designer makes ads come and go.
+    void RegisterDebugPage();
 
     std::array<double, 3> _readyAt{};
     Showing _showing = Showing::None;
