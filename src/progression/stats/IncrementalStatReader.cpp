@@ -36,6 +36,40 @@ void ReadFormula(engine::JsonObjectReader& root, const char* key, std::string& o
     if (!FormulaEvaluator::Parses(out, &error)) root.fail(key, "\"" + out + "\" does not parse: " + error);
 }
 
+// The eight fields of one curve (value or cost), by their keys.
+struct ProgressionKeys {
+    const char* type;
+    const char* formula;
+    const char* clampMinMax;
+    const char* ease;
+    const char* curve;
+    const char* lerpCurve;
+    const char* min;
+    const char* max;
+};
+struct ProgressionFields {
+    ProgressionType& type;
+    std::string& formula;
+    bool& clampMinMax;
+    engine::Ease& ease;
+    engine::AnimationCurve& curve;
+    bool& lerpCurve;
+    float& min;
+    float& max;
+};
+
+void ReadProgression(engine::JsonObjectReader& root, const ProgressionKeys& keys,
+                     const ProgressionFields& fields) {
+    ReadType(root, keys.type, fields.type);
+    ReadFormula(root, keys.formula, fields.formula);
+    root.read(keys.clampMinMax, fields.clampMinMax);
+    ReadEase(root, keys.ease, fields.ease);
+    Menus::AssetFields::Read(root, keys.curve, fields.curve);
+    root.read(keys.lerpCurve, fields.lerpCurve);
+    root.read(keys.min, fields.min);
+    root.read(keys.max, fields.max);
+}
+
 }  // namespace
 
 void IncrementalStatReader::Read(engine::JsonObjectReader& root, IncrementalStat& stat,
@@ -48,23 +82,16 @@ void IncrementalStatReader::Read(engine::JsonObjectReader& root, IncrementalStat
         root.fail("maxLevel", std::to_string(stat.maxLevel) + " is below 2");
     root.read("clampMaxLevelForFormulas", stat.clampMaxLevelForFormulas);
 
-    ReadType(root, "valueProgressionType", stat.valueProgressionType);
-    ReadFormula(root, "valueFormula", stat.valueFormula);
-    root.read("clampMinMaxValue", stat.clampMinMaxValue);
-    ReadEase(root, "valueEase", stat.valueEase);
-    Menus::AssetFields::Read(root, "valueCurve", stat.valueCurve);
-    root.read("lerpValueCurve", stat.lerpValueCurve);
-    root.read("minValue", stat.minValue);
-    root.read("maxValue", stat.maxValue);
-
-    ReadType(root, "costProgressionType", stat.costProgressionType);
-    ReadFormula(root, "costFormula", stat.costFormula);
-    root.read("clampMinMaxCost", stat.clampMinMaxCost);
-    ReadEase(root, "costEase", stat.costEase);
-    Menus::AssetFields::Read(root, "costCurve", stat.costCurve);
-    root.read("lerpCostCurve", stat.lerpCostCurve);
-    root.read("minCost", stat.minCost);
-    root.read("maxCost", stat.maxCost);
+    ReadProgression(root,
+                    {"valueProgressionType", "valueFormula", "clampMinMaxValue", "valueEase", "valueCurve",
+                     "lerpValueCurve", "minValue", "maxValue"},
+                    {stat.valueProgressionType, stat.valueFormula, stat.clampMinMaxValue, stat.valueEase,
+                     stat.valueCurve, stat.lerpValueCurve, stat.minValue, stat.maxValue});
+    ReadProgression(root,
+                    {"costProgressionType", "costFormula", "clampMinMaxCost", "costEase", "costCurve",
+                     "lerpCostCurve", "minCost", "maxCost"},
+                    {stat.costProgressionType, stat.costFormula, stat.clampMinMaxCost, stat.costEase,
+                     stat.costCurve, stat.lerpCostCurve, stat.minCost, stat.maxCost});
 }
 
 }  // namespace BrannicTools::Ascendo
