@@ -64,7 +64,8 @@ struct Journey {
 PlayerSave ReadSave(const fs::path& data) {
     PlayerSave save;
     save.saveConfig.fileName = "player";
-    BrannicTools::Core::Save::SerializationManager::OverwriteFromJson(save, data / "player.save");
+    EXPECT_TRUE(
+        BrannicTools::Core::Save::SerializationManager::OverwriteFromJson(save, data / "player.save"));
     return save;
 }
 

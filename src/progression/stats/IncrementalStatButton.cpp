@@ -43,19 +43,15 @@ engine::Button* IncrementalStatButton::TheButton() const {
 void IncrementalStatButton::OnEnable() {
     Refresh(_money);
     if (engine::Button* button = TheButton())
-        _clickConnection = button->onClick.add(lifetime(), [this] { OnClick(); });
+        _clickConnection = button->onClick.connect(lifetime(), [this] { OnClick(); });
     if (stat) {
-        _listenedStat = stat;
-        _levelConnection = stat->OnLevelUpdated.add(lifetime(), [this](int) { Refresh(_money); });
+        _levelConnection = stat->OnLevelUpdated.connect(lifetime(), [this](int) { Refresh(_money); });
     }
 }
 
 void IncrementalStatButton::OnDisable() {
-    if (engine::Button* button = TheButton()) button->onClick.remove(_clickConnection);
-    if (_listenedStat) _listenedStat->OnLevelUpdated.remove(_levelConnection);
-    _listenedStat = nullptr;
-    _clickConnection = {};
-    _levelConnection = {};
+    _clickConnection.release();
+    _levelConnection.release();
 }
 
 void IncrementalStatButton::Refresh(float newMoney) {

@@ -55,9 +55,9 @@ class IncrementalStatButton : public engine::Cloneable<IncrementalStatButton> {
 
     float _money = 0.f;
     std::optional<bool> _isEnabled;
-    engine::Connection _clickConnection;
-    engine::Connection _levelConnection;
-    IncrementalStat* _listenedStat = nullptr;
+    // Released when the button is disabled; safe whichever of the button and the stat goes first.
+    engine::ScopedConnection _clickConnection;
+    engine::ScopedConnection _levelConnection;
 };
 
 }  // namespace BrannicTools::Ascendo

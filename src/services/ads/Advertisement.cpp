@@ -29,9 +29,8 @@ void Advertisement::Awake() {
     Core::Singleton<Advertisement>::Awake();
     if (Instance() != this) return;
     if (BrannicSDK::AdvertisementManager* sdk = Sdk()) {
-        _subscribedSdk = sdk;
         _bannerHeightConnection =
-            sdk->OnBannerHeightChange.add(lifetime(), [this](float h) { UpdateSafeArea(h); });
+            sdk->OnBannerHeightChange.connect(lifetime(), [this](float h) { UpdateSafeArea(h); });
     }
     using BuildTypes = Core::BuildSetting::BuildTypes;
     if (const Core::BuildSetting* build = Core::BuildSetting::Instance()) {
@@ -49,10 +48,7 @@ void Advertisement::Start() {
 }
 
 void Advertisement::OnDestroy() {
-    // The provider may have gone first at shutdown; only one still provided holds our listener.
-    if (_subscribedSdk && Sdk() == _subscribedSdk)
-        _subscribedSdk->OnBannerHeightChange.remove(_bannerHeightConnection);
-    _subscribedSdk = nullptr;
+    _bannerHeightConnection.release();
     _debugPage.reset();
     Core::Singleton<Advertisement>::OnDestroy();
 }

@@ -85,8 +85,8 @@ class Advertisement : public Core::Singleton<Advertisement> {
     bool _isInitialised = false;
     float _lastCheckTime = 0.f;
     engine::RoutineHandle _loop;
-    engine::Connection _bannerHeightConnection;
-    BrannicSDK::AdvertisementManager* _subscribedSdk = nullptr;
+    // Safe whichever of the service and the provider goes first.
+    engine::ScopedConnection _bannerHeightConnection;
     std::shared_ptr<Debug::DebugPage> _debugPage;
 };
 

@@ -39,14 +39,13 @@ void RewardedVideoButton::SetFreeRvMode(bool freeMode) {
 
 void RewardedVideoButton::OnEnable() {
     MenuButton::OnEnable();
-    _clickConnection = Clicked.add(lifetime(), [this] { WatchRv(); });
+    _clickConnection = Clicked.connect(lifetime(), [this] { WatchRv(); });
     if (_simulateFreeRvMode) SetFreeRvMode(true);
     InitializeForCheck();
 }
 
 void RewardedVideoButton::OnDisable() {
-    Clicked.remove(_clickConnection);
-    _clickConnection = {};
+    _clickConnection.release();
     StopCheck();
 }
 

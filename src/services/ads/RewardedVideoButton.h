@@ -54,7 +54,7 @@ class RewardedVideoButton : public engine::Cloneable<RewardedVideoButton, MenuBu
     bool _freeRvMode = false;
     bool _isReady = false;
     engine::RoutineHandle _check;
-    engine::Connection _clickConnection;
+    engine::ScopedConnection _clickConnection;
 };
 
 }  // namespace BrannicTools::Menus::Utils

@@ -58,7 +58,7 @@ class FeedbackTestScene : public MenuTestScene {
             auto* animator = rect->object().addComponent<engine::Animator>();
             animator->setUpdateMode(engine::Animator::UpdateMode::UnscaledTime);
             animator->setController(handController);
-            animator->stateEntered.add([this](const std::string& state) {
+            animator->stateEntered.add(rect->object().lifetime(), [this](const std::string& state) {
                 if (state == "Tap") ++taps;
             });
             hand->_animator = animator;
@@ -94,8 +94,8 @@ class FeedbackTestScene : public MenuTestScene {
         layer->_defautCollectData = collect;
         root.setActive(true);
         canvas->updateLayout();
-        layer->FeedbackAdded.add([this] { ++added; });
-        layer->FeedbackRemoved.add([this] { ++removed; });
+        layer->FeedbackAdded.add(root.lifetime(), [this] { ++added; });
+        layer->FeedbackRemoved.add(root.lifetime(), [this] { ++removed; });
         frame();
     }
 

@@ -64,7 +64,7 @@ TEST_F(IncrementalStatButtonTest, RefreshShowsThePriceAndAppliesAffordabilityOnc
 
 TEST_F(IncrementalStatButtonTest, PressBuysOneLevelWhenTheMoneyPays) {
     std::vector<float> spent;
-    _seller->OnUpgrade.add([&](float money) { spent.push_back(money); });
+    const auto listening = _seller->OnUpgrade.connect([&](float money) { spent.push_back(money); });
     _stat.SetLevel(2);  // cost 8
     _seller->Refresh(7.f);
     _seller->OnClick();

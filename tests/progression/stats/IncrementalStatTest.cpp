@@ -65,7 +65,7 @@ TEST_F(IncrementalStatTest, SetterClampsByTypeAndRaisesTheStoredLevel) {
         stat.valueProgressionType = c.valueType;
         stat.clampMaxLevelForFormulas = c.clampFormulas;
         std::vector<int> raised;
-        stat.OnLevelUpdated.add([&](int level) { raised.push_back(level); });
+        const auto listening = stat.OnLevelUpdated.connect([&](int level) { raised.push_back(level); });
         stat.SetLevel(c.assigned);
         EXPECT_EQ(stat.Level(), c.stored) << c.assigned;
         EXPECT_EQ(stat.level, c.stored);

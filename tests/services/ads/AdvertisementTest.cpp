@@ -96,8 +96,10 @@ TEST_F(AdvertisementTest, EachAvailabilityChangeRaisesOneEvent) {
     engine::LogCapture log;
     Start(BuildTypes::Development);
     std::vector<bool> interstitial, rewarded;
-    _ads->InterstitialAvailable.add([&](bool a) { interstitial.push_back(a); });
-    _ads->RewardedVideoAvailable.add([&](bool a) { rewarded.push_back(a); });
+    const auto interstitialListener =
+        _ads->InterstitialAvailable.connect([&](bool a) { interstitial.push_back(a); });
+    const auto rewardedListener =
+        _ads->RewardedVideoAvailable.connect([&](bool a) { rewarded.push_back(a); });
     Advance(3.f);  // loaded after one second, then unchanged for two loop rounds
     EXPECT_EQ(interstitial, std::vector<bool>{true});
     EXPECT_EQ(rewarded, std::vector<bool>{true});
@@ -219,7 +221,7 @@ TEST_F(AdvertisementTest, RewardedButtonTurnsReadyWithinOneCheckOfAvailability) 
     EXPECT_TRUE(rv->_fetchingObject->activeSelf());
 
     double readyAt = -1.0;
-    rv->RvBecameReady.add([&] { readyAt = _engine.time().unscaledTime(); });
+    const auto readyListener = rv->RvBecameReady.connect([&] { readyAt = _engine.time().unscaledTime(); });
     const double availableAt = 2.0;  // the provider started at time 0
     Advance(4.f);
     ASSERT_GE(readyAt, availableAt);
@@ -229,7 +231,7 @@ TEST_F(AdvertisementTest, RewardedButtonTurnsReadyWithinOneCheckOfAvailability) 
     EXPECT_TRUE(rv->_readyObject->activeSelf());
 
     int successes = 0;
-    rv->RvSuccessed.add([&] { ++successes; });
+    const auto successListener = rv->RvSuccessed.connect([&] { ++successes; });
     button->press();
     EXPECT_FALSE(button->interactable());
     Advance(2.1f);
