@@ -174,6 +174,10 @@ engine::Object* FamilyInfoMenuTemplate::Build(engine::Object* parent) {
     menu->_progressText = progress;
     menu->_equipButton = equip;
     menu->_equipButtonText = equipText ? equipText->getComponent<engine::Text>() : nullptr;
+    if (engine::Object* face = equip->object().findChild("Face")) {
+        menu->_equipButtonFace = face->getComponent<engine::Image>();
+        menu->_equipButtonColor = S::kGreen;
+    }
     menu->_closeButton = close;
     menu->basics.Body = body;
     menu->basics.TransitionIn = BrannicTools::Menus::Transitions::Transition::Load("ScreenPopIn");

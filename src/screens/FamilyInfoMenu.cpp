@@ -19,6 +19,8 @@ namespace Game::UI {
 namespace {
 
 constexpr engine::Color kEquippedGrey{0.5f, 0.5f, 0.5f, 1.f};
+// A face that no longer invites a press, under the grey label.
+constexpr engine::Color kEquippedFace{0.28f, 0.26f, 0.4f, 1.f};
 
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (engine::Text* t = text.get()) t->setText(value);
@@ -67,6 +69,8 @@ void FamilyInfoMenu::SetFamily(const InventoryBlobData& asset) {
     if (engine::Text* text = _equipButtonText.get())
         text->setColor(equipped ? kEquippedGrey : engine::Color::white());
     if (engine::Button* equip = _equipButton.get()) equip->setInteractable(!equipped);
+    if (engine::Image* face = _equipButtonFace.get())
+        face->setColor(equipped ? kEquippedFace : _equipButtonColor);
 }
 
 void FamilyInfoMenu::Equip() {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Ref.h"
+#include "engine/render/Color.h"
 #include "game/data/BlobFamily.h"
 #include "menus/MenuInstance.h"
 
@@ -47,6 +48,9 @@ class FamilyInfoMenu : public BrannicTools::Menus::MenuInstance<FamilyInfoMenu> 
     engine::Ref<engine::Text> _progressText;
     engine::Ref<engine::Button> _equipButton;
     engine::Ref<engine::Text> _equipButtonText;
+    // The button's face, greyed with its label while the family is equipped (may be unset).
+    engine::Ref<engine::Image> _equipButtonFace;
+    engine::Color _equipButtonColor = engine::Color::white();
     engine::Ref<engine::Button> _closeButton;
 
     void SetFamily(const InventoryBlobData& asset);

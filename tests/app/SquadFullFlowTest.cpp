@@ -1,12 +1,13 @@
 // The meta game played through in the real game, headless, with touches on the live screens: a player who
 // has just found Ice in a capsule and has the XP to upgrade Fire opens the home screen with both tutorials,
-// upgrades Fire on the squad screen, puts Ice in Water's place and plays; the level then throws Ice, and Fire
-// at its new level.
+// upgrades Fire on the squad screen, opens Ice's details, equips it into Water's place and plays; the level
+// then throws Ice, and Fire at its new level.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "save/SerializationManager.h"
 #include "screens/BlobCard.h"
 #include "screens/CapsuleUpgradeFTUEMenu.h"
+#include "screens/FamilyInfoMenu.h"
 #include "screens/FamilySlot.h"
 #include "screens/HomeTabButton.h"
 #include "screens/MainMenu.h"
@@ -57,6 +59,8 @@ struct Journey {
     std::string floatingText;
     std::vector<SaveFamily> savedTeam;
     std::string fireLevelLabel;
+    std::optional<BlobFamily> infoShownFor;
+    bool pickedAfterEquip = false;
     bool played = false;
     std::map<BlobFamily, std::vector<float>> thrown;  // stat rate of each blob thrown, by family
 };
@@ -165,19 +169,29 @@ TEST_F(SquadFullFlowTest, UpgradeFireSwapInIceAndPlayThrowsIceAndTheUpgradedFire
                     journey.savedFireLevel = record->UpgradeLevel;
                 if (fire->_upgradeTextGroup->alpha() > 0.3f)
                     journey.floatingText = fire->_upgradeText->text();
-                tap(squad->FamilySlotOf(BlobFamily::Ice)->_blobCard->object(), 25);
+                tap(squad->FamilySlotOf(BlobFamily::Ice)->_infoButton->object(), 30);
                 return;
             }
-            case 3:
+            case 3: {
+                // Ice's details, then its equip button: the squad screen waits for Ice's place.
+                auto* info = RegisteredMenu<Game::UI::FamilyInfoMenu>();
+                if (!info || !info->IsShownOrAlmost()) return;
+                journey.infoShownFor = info->Family();
+                tap(info->_equipButton->object(), 30);
+                return;
+            }
+            case 4:
+                journey.pickedAfterEquip =
+                    squad->SelectedFamilySlot() == squad->FamilySlotOf(BlobFamily::Ice);
                 tap(squad->SquadSlotAt(1)->object(), 30);
                 return;
-            case 4:
+            case 5:
                 journey.savedTeam = ReadSave(Data()).TeamIds;
                 if (engine::Object* label = engine.find("Blob1LevelText"))
                     journey.fireLevelLabel = label->getComponent<engine::Text>()->text();
                 tap(home->_homeTabButton->object(), 30);
                 return;
-            case 5:
+            case 6:
                 tap(home->_homeTabButton->object(), 30);  // the selected home tab is the play button
                 return;
             default: {
@@ -209,6 +223,8 @@ TEST_F(SquadFullFlowTest, UpgradeFireSwapInIceAndPlayThrowsIceAndTheUpgradedFire
     EXPECT_TRUE(journey.cardsShown);
     EXPECT_EQ(journey.savedFireLevel, 2);
     EXPECT_EQ(journey.floatingText, "Range +16\nPower +6");
+    EXPECT_EQ(journey.infoShownFor, BlobFamily::Ice);
+    EXPECT_TRUE(journey.pickedAfterEquip) << "the info screen's equip button picks the family";
     EXPECT_EQ(journey.savedTeam,
               (std::vector<SaveFamily>{SaveFamily::Fire, SaveFamily::Ice, SaveFamily::Plant}));
     EXPECT_EQ(journey.fireLevelLabel, "Level 2") << "the play scene shows Fire's new level";
@@ -224,6 +240,7 @@ TEST_F(SquadFullFlowTest, UpgradeFireSwapInIceAndPlayThrowsIceAndTheUpgradedFire
     EXPECT_TRUE(saved.SquadFtueShowed) << "play ends the squad tutorial";
     EXPECT_TRUE(saved.CapsuleUpgradeFtueShowed) << "the upgrade ended the upgrade tutorial";
     EXPECT_FALSE(Game::InventoryRecords::Find(saved, BlobFamily::Ice)->New);
+    EXPECT_TRUE(log.contains("(bomb_details_opened, frosties)")) << "the details opened are reported at play";
     EXPECT_FALSE(log.contains("Unable to find prefab"));
 }
 

@@ -40,7 +40,8 @@ SquadScreenRun::Setup NewIceAndFireUpgradable() {
 // The squad screens and every tutorial panel as the player meets them, at a phone's two typical shapes: the
 // home screen with both tutorials' first panels, the squad screen (owned and locked cards) with their second
 // panels, picking mode with the third, the chosen place with the fourth, home again with the fifth, and the
-// info screen with its live preview mid-merge. The PNGs are left in the working directory for review.
+// info screen with its live preview mid-merge (a family out of the squad) and of an equipped family. The PNGs
+// are left in the working directory for review.
 TEST(SquadScreenPicturesTest, TheSquadScreensAndTutorialPanelsAtTwoScreenShapes) {
     for (const glm::ivec2 size : {glm::ivec2(540, 960), glm::ivec2(1080, 2340)}) {
         const std::string suffix = std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
@@ -77,6 +78,11 @@ TEST(SquadScreenPicturesTest, TheSquadScreensAndTutorialPanelsAtTwoScreenShapes)
         EXPECT_EQ(preview->Family(), BlobFamily::Water);
         ASSERT_NE(preview->Texture(), nullptr);
         EXPECT_GE(preview->Texture()->framesDrawn(), 1) << "the preview is drawn into its texture";
+        run.Tap(info->_closeButton->object());
+        run.Seconds(0.6f);
+        run.Tap(squad->FamilySlotOf(BlobFamily::Fire)->_infoButton->object());
+        run.Seconds(0.8f);
+        shoot("info_equipped");
         run.Tap(info->_closeButton->object());
         run.Seconds(0.6f);
 
