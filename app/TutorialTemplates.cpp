@@ -44,6 +44,8 @@ struct Pointer {
     glm::vec2 arrowAnchor;
     glm::vec2 arrowPosition;
     Arrow arrow = Arrow::Down;
+    // When the screen aims the arrow at a control, the bubble goes along with it.
+    bool bubbleFollows = false;
 };
 
 struct Panel {
@@ -80,8 +82,11 @@ Panel BuildPanel(engine::Object* body, const std::string& name, const std::strin
     arrow->rectTransform()->setPivot({0.5f, pointer.arrow == Arrow::Down ? 0.f : 1.f});
     auto* bob = arrow->object().addComponent<BrannicTools::Menus::Animations::AnimationPlayer>();
     bob->AnimationToPlay = BrannicTools::Menus::Animations::AnimationSettingsReader::Load("ButtonIdle");
-    auto* follow = arrow->object().addComponent<Game::UI::TutorialPointer>();
+    auto* follow = panel->addComponent<Game::UI::TutorialPointer>();
+    follow->_arrow = arrow->rectTransform();
+    follow->_bubble = rim->rectTransform();
     follow->_pointsDown = pointer.arrow == Arrow::Down;
+    follow->_bubbleFollows = pointer.bubbleFollows;
 
     group->setAlpha(0.f);
     panel->setActive(false);
@@ -174,8 +179,10 @@ engine::Object* TutorialTemplates::BuildUpgrade(engine::Object* parent) {
     toUpgrades.bubbleAnchor = {0.5f, 0.f};
     toUpgrades.bubblePosition = {0.f, 262.f};
     toUpgrades.arrowAnchor = {0.5f, 0.f};
-    toUpgrades.arrowPosition = {400.f, 470.f};
+    // The bubble right under the arrow, both under the upgrade button once the squad screen aims them.
+    toUpgrades.arrowPosition = {0.f, 262.f + kBubbleSize.y + 12.f + 110.f};
     toUpgrades.arrow = Arrow::Up;
+    toUpgrades.bubbleFollows = true;
     SetPanels(*menu,
               std::array<Panel, Game::UI::CapsuleUpgradeFTUEMenu::kPanels>{
                   BuildPanel(b, "Step1", "Level up a family in your squad", AtTab(kSquadTabX, true, 200.f)),
