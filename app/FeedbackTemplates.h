@@ -24,6 +24,8 @@ class FeedbackTemplates {
     static constexpr int kSortingOrder = 60;
 
     static void Register(engine::Engine& engine);
+    // The hand on its own, for screens that point with a hand of their own.
+    static engine::Object* Hand(engine::Object* parent);
 
   private:
     static engine::Object* Layer(engine::Object* parent);
@@ -32,7 +34,6 @@ class FeedbackTemplates {
     static engine::Object* Text(engine::Object* parent);
     static engine::Object* Image(engine::Object* parent);
     static engine::Object* Shard(engine::Object* parent);
-    static engine::Object* Hand(engine::Object* parent);
 };
 
 }  // namespace app

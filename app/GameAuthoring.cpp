@@ -1,6 +1,7 @@
 #include "app/GameAuthoring.h"
 
 #include "app/CapsuleMenuTemplate.h"
+#include "app/GamePlayTutorialTemplate.h"
 #include "app/GameSceneAuthoring.h"
 #include "app/HomeScreenAuthoring.h"
 #include "app/HudTemplate.h"
@@ -20,12 +21,13 @@ void GameAuthoring::Register(engine::Engine& engine) {
     SmallScreenTemplates::Register(engine);
     HomeScreenAuthoring::Register(engine);
     CapsuleMenuTemplate::Register(engine);
+    GamePlayTutorialTemplate::Register(engine);
 }
 
 std::vector<std::string> GameAuthoring::ScreenTemplateNames() {
-    std::vector<std::string> names = {HudTemplate::NAME, ResultScreenTemplates::VICTORY,
-                                      ResultScreenTemplates::DEFEAT, SmallScreenTemplates::START,
-                                      SmallScreenTemplates::LEVEL_PROGRESS};
+    std::vector<std::string> names = {
+        HudTemplate::NAME,           ResultScreenTemplates::VICTORY,       ResultScreenTemplates::DEFEAT,
+        SmallScreenTemplates::START, SmallScreenTemplates::LEVEL_PROGRESS, GamePlayTutorialTemplate::NAME};
     for (std::string& name : HomeScreenAuthoring::ScreenTemplateNames()) names.push_back(std::move(name));
     names.emplace_back(CapsuleMenuTemplate::NAME);
     return names;

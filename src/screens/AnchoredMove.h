@@ -8,14 +8,15 @@ class RectTransform;
 
 namespace Game::UI {
 
-// Slides a rectangle's anchored Y on the unscaled clock (screens move while the game may be paused). The
-// tween belongs to the rectangle: it stops when the rectangle goes, and a new move of the same rectangle
+// Slides a rectangle's anchored Y (or X) on the unscaled clock (screens move while the game may be paused).
+// The tween belongs to the rectangle: it stops when the rectangle goes, and a new move of the same rectangle
 // replaces the running one.
 class AnchoredMove {
   public:
     AnchoredMove() = delete;
 
     static engine::TweenHandle ToY(engine::RectTransform* rect, float y, float seconds, engine::Ease ease);
+    static engine::TweenHandle ToX(engine::RectTransform* rect, float x, float seconds, engine::Ease ease);
 };
 
 }  // namespace Game::UI

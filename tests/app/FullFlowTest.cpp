@@ -124,6 +124,7 @@ TEST_F(FullFlowTest, FreshStartWinsTheTutorialLevelAndGoesOnToTheNextOne) {
     EXPECT_EQ(journey.lastLevel, "Level01");
     EXPECT_EQ(journey.lastLevelToLoad, 1);
     EXPECT_EQ(bot.Presses(), 1);
+    EXPECT_EQ(bot.TutorialPresses(), 3) << "the three merge pages";
 
     const auto report = engine::TextFile::read(_dir.path() / "report.json");
     ASSERT_TRUE(report);

@@ -29,6 +29,7 @@
 #include "game/pools/BlobsPooler.h"
 #include "game/prediction/PredictionManager.h"
 #include "menus/Menu.h"
+#include "screens/GamePlayFTUEMenu.h"
 #include "screens/MenuDefeat.h"
 #include "screens/MenuVictory.h"
 
@@ -73,7 +74,10 @@ class PlayBot {
     }
 
     int Throws() const { return _throws; }
+    // Buttons of the result screens pressed.
     int Presses() const { return _presses; }
+    // Buttons of the gameplay tutorial's merge pages pressed.
+    int TutorialPresses() const { return _tutorialPresses; }
 
   private:
     struct Gesture {
@@ -206,11 +210,48 @@ class PlayBot {
         if (!g.lose && anyTarget && nearest <= kOnTarget) g.release = 2;
     }
 
-    // Taps the victory screen's button (next level or capsule) or the defeat screen's, once shown.
+    // The button of the merge page on show, once it has slid into place.
+    static engine::Button* TutorialPageButton(engine::Engine& engine) {
+        auto* tutorial = engine.findObjectOfType<Game::UI::GamePlayFTUEMenu>();
+        if (!tutorial || tutorial->State() != BrannicTools::Menus::Menu::States::Shown) return nullptr;
+        const auto& links = tutorial->GetLinks();
+        if (!links.tutoMergeGo || !links.tutoMergeGo->activeInHierarchy()) return nullptr;
+        const std::pair<engine::RectTransform*, engine::Button*> pages[] = {
+            {links.mergeStep1.get(), links.next1.get()},
+            {links.mergeStep2.get(), links.next2.get()},
+            {links.mergeStep3.get(), links.start.get()}};
+        for (const auto& [page, button] : pages)
+            if (page && page->object().activeInHierarchy() && std::abs(page->anchoredPosition().x) < 1.f)
+                return button;
+        return nullptr;
+    }
+
+    // Taps the tutorial's page buttons, the victory screen's button (next level or capsule) or the defeat
+    // screen's, once shown.
     bool PressShownButton(engine::Engine& engine, engine::TouchInput& touch) {
         if (_tapping) {
             touch.injectUp(0, *_tapping);
             _tapping.reset();
+            return true;
+        }
+        if (engine::Button* page = TutorialPageButton(engine)) {
+            if (_gesture) {
+                // A slide under way when the pages came up: the finger lifts first.
+                // The finger lifts where it was: a release on the page's dim, counted as the throw it was
+                // meant to be.
+                touch.injectUp(0, ScreenOf(engine, _gesture->best));
+                _gesture.reset();
+                _lastThrow = _frame;
+                ++_throws;
+                return true;
+            }
+            if (++_buttonFrames < 20) return true;
+            const auto corners = page->getComponent<engine::RectTransform>()->worldCorners();
+            const glm::vec2 centre = glm::vec2(corners[0] + corners[2]) * 0.5f;
+            touch.injectDown(0, centre);
+            _tapping = centre;
+            _buttonFrames = 0;
+            ++_tutorialPresses;
             return true;
         }
         std::vector<engine::Button*> buttons;
@@ -242,6 +283,7 @@ class PlayBot {
     int _lastThrow = -1000;
     int _throws = 0;
     int _presses = 0;
+    int _tutorialPresses = 0;
     int _buttonFrames = 0;
     int _playingFor = 0;
     bool _watching = false;

@@ -4,6 +4,7 @@
 #include "game/level/GameScene.h"
 #include "game/level/Level.h"
 #include "progression/SquadRepair.h"
+#include "screens/GamePlayFTUEMenu.h"
 #include "screens/MainMenu.h"
 #include "screens/MenuSettings.h"
 #include "screens/ProgressionMenu.h"
@@ -17,6 +18,9 @@ void GameFlow::OnGameLoading(int levelNumber) {
 void GameFlow::OnLevelLoaded(BrannicTools::LoaderManager::Content* gameScene,
                              BrannicTools::LoaderManager::Content* level) {
     auto* levelContent = dynamic_cast<Level*>(level);
+    // The tutorial level finds its tutorial screen as a service: it must be up before the level starts.
+    if (levelContent && levelContent->IsFtueLevel() && !levelContent->FtueBlobs().empty())
+        UI::GamePlayFTUEMenu::Instance();
     if (levelContent) levelContent->Init();
     // Before the scene reads the squad: a damaged saved squad is mended, never thrown as it stands.
     SquadRepair::RepairSaved();
