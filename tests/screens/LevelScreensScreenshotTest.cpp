@@ -31,15 +31,16 @@ void ExpectPicture(const std::string& path) {
 
 TEST(LevelScreensScreenshotTest, HudDuringPlayFromTheExecutable) {
     engine::test::TempDir dir;
-    // The guided first throw inside its window, then two more throws.
+    // The guided first throw inside its window, then two more throws, each as soon as its blob is there, all
+    // before the tutorial's merge pages come up 2 s after the guided throw (frame 174).
     const std::string script =
         "110 down 0.55 0.875\n112 move 0.55 0.875\n114 up 0.55 0.875\n"
-        "150 down 0.30 0.875\n152 up 0.30 0.875\n190 down 0.72 0.875\n192 up 0.72 0.875\n";
+        "132 down 0.30 0.875\n134 up 0.30 0.875\n150 down 0.72 0.875\n152 up 0.72 0.875\n";
     ASSERT_TRUE(engine::TextFile::write(dir.path() / "throws.input", script));
     const std::string shot = "level_hud.png";
     std::filesystem::remove(shot);
     const std::string command =
-        std::string(BLOBSIEGE_EXE) + " --headless --fixed-dt 0.0333333 --frames 230 --data-dir " +
+        std::string(BLOBSIEGE_EXE) + " --headless --fixed-dt 0.0333333 --frames 168 --data-dir " +
         (dir.path() / "data").string() + " --input " + (dir.path() / "throws.input").string() +
         " --screenshot " + shot + " --report " + (dir.path() / "report.json").string() + " > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
