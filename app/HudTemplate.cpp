@@ -1,7 +1,11 @@
 #include "app/HudTemplate.h"
 
+#include <memory>
+
+#include "app/FeedbackTemplates.h"
 #include "app/ScreenStyle.h"
 #include "engine/core/Engine.h"
+#include "engine/tween/AnimationCurve.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -46,6 +50,23 @@ engine::Object* BuildShardBurst(engine::Object* parent) {
     particles->settings.endSizeFactor = 0.7f;
     particles->settings.deactivateWhenDone = true;
     return &root;
+}
+
+// The shards of a carve flying to the counter: the first lands as the counter starts counting (0.9 s after
+// the hit), the last as it ends (1 s later), so the count rises as they arrive.
+BrannicTools::Menus::Animations::UiCollectDataPtr ShardsCollect() {
+    auto data = std::make_shared<BrannicTools::Menus::Animations::UiCollectData>();
+    data->_prefab = FeedbackTemplates::SHARD;
+    data->_prewarmObjectsCount = 12;
+    data->_initialDelay = Game::UI::ProgressionMenu::kShardsDelay - 0.6f;
+    data->_duration = 0.6f;
+    data->_spawnDuration = Game::UI::ProgressionMenu::kShardsCountSeconds;
+    data->_currencyAmount = {10.f, 300.f};
+    data->_collectObjectsAmount = {3, 10};
+    data->_moveCurve = engine::AnimationCurve::easeInOut(0.f, 0.f, 1.f, 1.f);
+    data->_horizontalShiftBounds = {-0.2f, 0.2f};
+    data->_verticalShiftBounds = {-0.05f, 0.15f};
+    return data;
 }
 
 // Mission label on a dark pill, top centre.
@@ -180,6 +201,8 @@ engine::Object* HudTemplate::Build(engine::Object* parent) {
     links.goalText = goal->rectTransform();
     links.warning = &warning->object();
     links.shadesBumpAnimationPlayer = bump;
+    links.shardsTarget = shardIcon->rectTransform();
+    links.shardsCollect = ShardsCollect();
     menu->SetLinks(std::move(links));
     return &root;
 }

@@ -1,7 +1,11 @@
 #include "app/ResultScreenTemplates.h"
 
+#include <memory>
+
+#include "app/FeedbackTemplates.h"
 #include "app/ScreenStyle.h"
 #include "engine/core/Engine.h"
+#include "engine/tween/AnimationCurve.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -169,6 +173,23 @@ engine::Object* ResultScreenTemplates::BuildVictory(engine::Object* parent) {
     links.fillBox = fillBox;
     links.nextButton = next;
     links.openButton = open;
+    // The won shards fly from the counter into the gauge while it fills (from 0.5 s to 1.5 s after the show).
+    engine::Object& gauge = fillBox->object();
+    if (engine::Object* icon = gauge.findChild("ShardIcon"))
+        links.shardsSource = icon->getComponent<engine::RectTransform>();
+    if (engine::Object* track = gauge.findChild("Track"))
+        links.gaugeTarget = engine::UiBuilder::rect("GaugeTarget", track, {}, {0.f, 0.f});
+    auto shards = std::make_shared<BrannicTools::Menus::Animations::UiCollectData>();
+    shards->_prefab = FeedbackTemplates::SHARD;
+    shards->_initialDelay = 0.3f;
+    shards->_spawnDuration = 0.5f;
+    shards->_duration = 0.5f;
+    shards->_currencyAmount = {20.f, 550.f};
+    shards->_collectObjectsAmount = {4, 12};
+    shards->_moveCurve = engine::AnimationCurve::easeInOut(0.f, 0.f, 1.f, 1.f);
+    shards->_horizontalShiftBounds = {-0.12f, 0.12f};
+    shards->_verticalShiftBounds = {0.f, 0.12f};
+    links.shardsCollect = shards;
     menu->SetLinks(std::move(links));
     return &root;
 }

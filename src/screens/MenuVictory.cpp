@@ -1,12 +1,16 @@
 #include "screens/MenuVictory.h"
 
+#include <algorithm>
+
 #include "core/Haptics.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/capsule/CapsuleManager.h"
 #include "game/level/GameManager.h"
 #include "game/level/LevelReload.h"
+#include "menus/feedback/UiFeedback.h"
 #include "progression/InventoryRecords.h"
 #include "save/PlayerSave.h"
 #include "save/SaveLimits.h"
@@ -49,6 +53,7 @@ void MenuVictory::OnShowStart() {
     FillBox* box = _links.fillBox.get();
     if (!box) return;
     box->Init(_shards);
+    PlayShardsIntoGauge(FillBox::StepTarget(box->CurrentFillAmount(), kGaugeStep));
     const engine::Ref<FillBox> gauge(box);
     engine()
         .tweens()
@@ -58,6 +63,17 @@ void MenuVictory::OnShowStart() {
                      })
         .setUpdate(true)
         .link(lifetime());
+}
+
+void MenuVictory::PlayShardsIntoGauge(float fill) {
+    using BrannicTools::Menus::Animations::UiFeedback;
+    UiFeedback* layer = UiFeedback::Instance();
+    engine::RectTransform* target = _links.gaugeTarget.get();
+    if (!layer || !target || !_links.shardsSource || !_links.shardsCollect || _shards <= 0) return;
+    const float x = std::clamp(fill, 0.f, 1.f);
+    target->setAnchors({x, 0.5f}, {x, 0.5f});
+    target->setAnchoredPosition({0.f, 0.f});
+    layer->Collect.Play(static_cast<float>(_shards), _links.shardsSource.get(), target, _links.shardsCollect);
 }
 
 void MenuVictory::OnShowEnd() {

@@ -4,11 +4,13 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "menus/MenuInstance.h"
+#include "menus/feedback/UiCollectData.h"
 #include "progression/CapsuleData.h"
 
 namespace engine {
 class Button;
-}
+class RectTransform;
+}  // namespace engine
 
 namespace Game::UI {
 
@@ -26,6 +28,11 @@ class MenuVictory : public BrannicTools::Menus::MenuInstance<MenuVictory> {
         engine::Ref<FillBox> fillBox;
         engine::Ref<engine::Button> nextButton;
         engine::Ref<engine::Button> openButton;
+        // The won shards fly on the feedback layer from the counter into the gauge, to where this step fills
+        // it, while it fills.
+        engine::Ref<engine::RectTransform> shardsSource;
+        engine::Ref<engine::RectTransform> gaugeTarget;
+        BrannicTools::Menus::Animations::UiCollectDataPtr shardsCollect;
     };
     void SetLinks(Links links);
     const Links& GetLinks() const { return _links; }
@@ -50,6 +57,7 @@ class MenuVictory : public BrannicTools::Menus::MenuInstance<MenuVictory> {
 
   private:
     void ListenToGauge();
+    void PlayShardsIntoGauge(float fill);
     void RemoveButtonListeners();
 
     Links _links;

@@ -1,5 +1,6 @@
 #include "screens/ProgressionMenu.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "game/pools/UiParticleEmitter.h"
 #include "game/pools/UiParticlePooler.h"
 #include "menus/animations/AnimationPlayer.h"
+#include "menus/feedback/UiFeedback.h"
 #include "screens/MenuSettings.h"
 #include "screens/UIExtension.h"
 #include "screens/UiParticles.h"
@@ -123,8 +125,22 @@ void ProgressionMenu::PlayParticle(glm::vec2 worldPosition) {
     }
 }
 
+bool ProgressionMenu::PlayShardsCollect(glm::vec2 worldPosition, float fill) {
+    using BrannicTools::Menus::Animations::UiFeedback;
+    UiFeedback* layer = UiFeedback::Instance();
+    engine::RectTransform* target = _links.shardsTarget.get();
+    if (!layer || !target || !_links.shardsCollect) return false;
+    const int won = static_cast<int>((1.f - fill) * static_cast<float>(_maxShards));
+    const int flying = won - _shardsFlown;
+    _shardsFlown = std::max(_shardsFlown, won);
+    if (flying <= 0) return true;
+    layer->Collect.PlayFromWorld(static_cast<float>(flying), glm::vec3(worldPosition, 0.f), target,
+                                 _links.shardsCollect, {}, {}, {}, MainCamera(engine()));
+    return true;
+}
+
 void ProgressionMenu::PlayParticleAndProgress(glm::vec2 worldPosition, float fill) {
-    PlayParticle(worldPosition);
+    if (!PlayShardsCollect(worldPosition, fill)) PlayParticle(worldPosition);
     const engine::Ref<ProgressionMenu> self(this);
     engine()
         .tweens()
@@ -200,6 +216,7 @@ void ProgressionMenu::OnShowStart() {
     if (engine::Object* warning = _links.warning.get()) warning->setActive(false);
     if (engine::Text* shards = _links.shardsCount.get()) shards->setText("0");
     _wonShards = 0;
+    _shardsFlown = 0;
 }
 
 }  // namespace Game::UI

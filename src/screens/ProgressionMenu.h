@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/TweenHandle.h"
 #include "menus/MenuInstance.h"
+#include "menus/feedback/UiCollectData.h"
 
 namespace engine {
 class Canvas;
@@ -52,6 +53,10 @@ class ProgressionMenu : public BrannicTools::Menus::MenuInstance<ProgressionMenu
         engine::Ref<engine::RectTransform> goalText;
         engine::Ref<engine::Object> warning;
         engine::Ref<BrannicTools::Menus::Animations::AnimationPlayer> shadesBumpAnimationPlayer;
+        // The shards a carve wins fly from the crater to here on the feedback layer, timed to land while the
+        // counter counts (without the layer, the burst of the particle pool flies instead).
+        engine::Ref<engine::RectTransform> shardsTarget;
+        BrannicTools::Menus::Animations::UiCollectDataPtr shardsCollect;
     };
     void SetLinks(Links links) { _links = std::move(links); }
     const Links& GetLinks() const { return _links; }
@@ -65,6 +70,9 @@ class ProgressionMenu : public BrannicTools::Menus::MenuInstance<ProgressionMenu
     // the bar follows at once and the counter 0.9 s later.
     void PlayParticleAndProgress(glm::vec2 worldPosition, float fill);
     void PlayParticle(glm::vec2 worldPosition);
+    // The shards won since the last carve, flying from the crater into the counter; false when the feedback
+    // layer cannot show them.
+    bool PlayShardsCollect(glm::vec2 worldPosition, float fill);
     void ShardsTextUpdate(float fill);
     void SetMaxShards(int max) { _maxShards = max; }
     void SetWonShardsMax() { _wonShards = _maxShards; }
@@ -85,6 +93,7 @@ class ProgressionMenu : public BrannicTools::Menus::MenuInstance<ProgressionMenu
     float _progressionFillSizeDeltaX = 0.f;
     int _maxShards = 0;
     int _wonShards = 0;
+    int _shardsFlown = 0;  // shards sent flying so far this level
     engine::TweenHandle _shardsTextTween;
     engine::TweenHandle _fillTween, _preFillTween, _fxPosTween, _goalTween;
 };
