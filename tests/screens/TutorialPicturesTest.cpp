@@ -86,6 +86,7 @@ TEST_P(TutorialPicturesTest, EveryStageOfTheFirstLevel) {
     ASSERT_TRUE(_run.Until([] { return MenuVictory::Instance()->IsShownOrAlmost(); }, 600));
     _run.Until([] { return Flying() == 0; }, 200);
     ASSERT_TRUE(_run.Until([] { return Flying() >= 4; }, 90));
+    _run.Seconds(0.25f);  // half way to the gauge
     Picture("9_victory_shards");
 }
 
