@@ -3,6 +3,7 @@
 // the other and the last one hands over to the goal banner.
 #include <gtest/gtest.h>
 
+#include "TestLifetime.h"
 #include "menus/feedback/UiTutorialHand.h"
 #include "screens/ProgressionMenu.h"
 #include "tests/engine/io/TempDir.h"
@@ -66,7 +67,7 @@ TEST_F(GamePlayFTUEMenuTest, TheMergePagesSlideInTurnAndTheLastOneBringsTheGoal)
     GamePlayFTUEMenu& tutorial = *_run.Tutorial();
     const auto& links = tutorial.GetLinks();
     int finished = 0;
-    tutorial.onFtueFinished.add([&] { ++finished; });
+    tutorial.onFtueFinished.add(::test::TestLifetime(), [&] { ++finished; });
     _run.ThrowAtTheMarker();
     _run.Frames(100);  // under 2 s after the throw
     EXPECT_FALSE(links.tutoMergeGo->activeSelf());
