@@ -7,10 +7,12 @@
 #include "debug/DebugPage.h"
 #include "debug/DebugRegistry.h"
 #include "engine/core/Log.h"
+#include "game/capsule/CapsuleManager.h"
 #include "game/data/BlobFamily.h"
 #include "game/data/DataEnumNames.h"
 #include "game/level/GameManager.h"
 #include "game/level/LevelReload.h"
+#include "menus/MenuManager.h"
 #include "progression/InventoryRecords.h"
 #include "save/PlayerSave.h"
 #include "save/SaveLimits.h"
@@ -52,6 +54,7 @@ void GameDebugPage::Register(engine::Lifetime owner) {
     page->AddChoice("Add XP", std::move(families), 5, 1, kMaxXpPerPress,
                     [](int family, int xp) { AddXp(family, xp); });
     page->AddButton("Fill capsule gauge", [] { FillCapsuleGauge(); });
+    page->AddButton("Open next capsule", [] { OpenNextCapsule(); });
 }
 
 bool GameDebugPage::WinLevel() {
@@ -104,6 +107,28 @@ bool GameDebugPage::FillCapsuleGauge() {
     save->CapsuleFillBoxAmount = 1.f;
     static_cast<void>(save->Save());
     engine::Log::info("[Debug] capsule gauge filled");
+    return true;
+}
+
+bool GameDebugPage::OpenNextCapsule() {
+    CapsuleManager* capsules = CapsuleManager::Instance();
+    if (!capsules) return Refuse("no capsule area in this scene: cannot open a capsule");
+    if (capsules->OpeningStarted()) return Refuse("a capsule is being opened already");
+    const GameManager* rules = GameManager::Instance();
+    if (rules && rules->IsGameStarted()) return Refuse("a level is being played: win or lose it first");
+    PlayerSave* save = SaveMaster::GetSave<PlayerSave>();
+    if (!save) return Refuse("no player save: cannot open a capsule");
+    // As the victory screen's open button does: the stands show the XP from before the rewards, which are
+    // then granted and saved, and the show starts over whatever screen was up.
+    const CapsuleData capsule = capsules->GetNextCapsuleData();
+    capsules->Init(capsule);
+    save->OpenedCapsules = SaveLimits::Incremented(save->OpenedCapsules, SaveLimits::MAX_COUNT);
+    save->AddXp({InventoryRecords::ToSave(capsule.Bomb1()), InventoryRecords::ToSave(capsule.Bomb2()),
+                 InventoryRecords::ToSave(capsule.Bomb3())});
+    if (!save->Save()) engine::Log::warning("[Debug] the capsule's rewards could not be saved");
+    if (auto* menus = BrannicTools::Menus::MenuManager::Instance()) menus->HideAllMenusImmediately();
+    engine::Log::info("[Debug] opening the next capsule");
+    capsules->OpenCapsule();
     return true;
 }
 

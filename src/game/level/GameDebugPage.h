@@ -4,9 +4,9 @@
 namespace Game {
 
 // The game's page of the debug console: win or lose the level being played, go to any level, give a family
-// experience, and fill the capsule gauge, which is what a designer needs to reach any state of the game
-// without playing up to it. Every action works on the saved player record the way play would, so what it
-// does survives like play does.
+// experience, fill the capsule gauge and open the next capsule, which is what a designer needs to reach any
+// state of the game without playing up to it. Every action works on the saved player record the way play
+// would, so what it does survives like play does.
 class GameDebugPage {
   public:
     static constexpr const char* TITLE = "Game";
@@ -20,6 +20,8 @@ class GameDebugPage {
     static bool GoToLevel(int levelIndex);
     static bool AddXp(int familyIndex, int xp);
     static bool FillCapsuleGauge();
+    // The capsule show with the next capsule's rewards granted, outside a level being played.
+    static bool OpenNextCapsule();
 };
 
 }  // namespace Game
