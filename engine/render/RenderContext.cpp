@@ -215,13 +215,50 @@ void RenderContext::drawTriangles(const Texture* texture, std::span<const Vertex
             s.indices.insert(s.indices.end(), {base, base + k, base + k + 1});
     }
     if (s.indices.empty()) return;
+    // Nothing of an opaque draw shows what is under it, so it is copied rather than blended: several
+    // times cheaper for a full-screen backdrop, with the same pixels.
+    const bool opaque =
+        (!texture || texture->opaque()) && std::all_of(s.indices.begin(), s.indices.end(), [&s](int i) {
+            return s.vertices[static_cast<std::size_t>(i)].color.a == 255;
+        });
+    if (opaque && !texture && software_ && fillOpaqueRects()) return;
     if (software_ && texture)
         SoftwareTriangleSplitter::split(s.vertices, s.indices, std::max(texture->width(), texture->height()));
+    if (opaque && sdlTexture) SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_NONE);
     if (SDL_RenderGeometry(renderer_, sdlTexture, s.vertices.data(), static_cast<int>(s.vertices.size()),
                            s.indices.data(), static_cast<int>(s.indices.size())) == 0) {
         ++drawCalls_;
         triangles_ += static_cast<int>(s.indices.size() / 3);
     }
+    if (opaque && sdlTexture) SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
+}
+
+bool RenderContext::fillOpaqueRects() {
+    // SDL's software renderer fills an untextured rectangle blended whatever its alpha; filled here
+    // unblended instead, when the draw is rectangles alone (as written by appendClippedRect).
+    Scratch& s = *scratch_;
+    const auto at = [&s](std::size_t k) { return s.vertices[static_cast<std::size_t>(s.indices[k])]; };
+    if (s.indices.size() % 6 != 0) return false;
+    for (std::size_t k = 0; k < s.indices.size(); k += 6) {
+        const int b = s.indices[k];
+        const int expected[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
+        if (!std::equal(expected, expected + 6, s.indices.begin() + std::ptrdiff_t(k))) return false;
+    }
+    SDL_BlendMode previous = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(renderer_, &previous);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    for (std::size_t k = 0; k < s.indices.size(); k += 6) {
+        const SDL_Vertex topLeft = at(k), bottomRight = at(k + 2);
+        const SDL_FRect rect{topLeft.position.x, topLeft.position.y,
+                             bottomRight.position.x - topLeft.position.x,
+                             bottomRight.position.y - topLeft.position.y};
+        SDL_SetRenderDrawColor(renderer_, topLeft.color.r, topLeft.color.g, topLeft.color.b, 255);
+        SDL_RenderFillRectF(renderer_, &rect);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, previous);
+    ++drawCalls_;
+    triangles_ += static_cast<int>(s.indices.size() / 3);
+    return true;
 }
 
 void RenderContext::fillRect(const Rect& r, const Color& color) {

@@ -88,6 +88,8 @@ class RenderContext {
     // (0 without one) serves a texture that stays on one column or row.
     void appendClippedRect(const int* six, const Rect& bounds, int textureWidth, int textureHeight);
     bool clippedAway() const;
+    // Fills the converted draw unblended if it is only rectangles; false (nothing drawn) otherwise.
+    bool fillOpaqueRects();
 
     SDL_Renderer* renderer_;
     TextureCache* textures_;

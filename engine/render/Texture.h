@@ -25,6 +25,10 @@ class Texture {
     const std::string& name() const { return name_; }
     // The magenta stand-in handed out for an image that could not be loaded.
     bool isPlaceholder() const { return placeholder_; }
+    // Every pixel fully opaque (as uploaded): such a texture, drawn untinted by alpha, needs no blending,
+    // which on a software renderer or a phone's GPU costs several times a plain copy.
+    bool opaque() const { return opaque_; }
+    void setOpaque(bool opaque) { opaque_ = opaque; }
 
     // Destroys the SDL texture now (its renderer is about to go).
     void release();
@@ -35,6 +39,7 @@ class Texture {
     int height_;
     std::string name_;
     bool placeholder_;
+    bool opaque_ = false;
 };
 
 }  // namespace engine

@@ -249,7 +249,9 @@ std::shared_ptr<Texture> TextureCache::fromSurface(SDL_Surface* surface, std::st
         reportOnce(name, std::string("cannot be uploaded: ") + SDL_GetError());
         return nullptr;
     }
-    return issue(sdl, surface->w, surface->h, std::move(name));
+    auto texture = issue(sdl, surface->w, surface->h, std::move(name));
+    texture->setOpaque(fullyOpaque(surface));
+    return texture;
 }
 
 std::shared_ptr<Texture> TextureCache::renderTarget(int width, int height, std::string name) {
@@ -265,6 +267,25 @@ std::shared_ptr<Texture> TextureCache::renderTarget(int width, int height, std::
         return nullptr;
     }
     return issue(sdl, width, height, std::move(name));
+}
+
+bool TextureCache::fullyOpaque(SDL_Surface* surface) {
+    const SDL_PixelFormat* format = surface->format;
+    if (format->Amask == 0) return format->palette == nullptr;  // no alpha channel at all
+    if (format->BytesPerPixel != 4) return false;               // not worth a slow scan: blend it
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] & format->Amask) != format->Amask) {
+                opaque = false;
+                break;
+            }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return opaque;
 }
 
 std::shared_ptr<Texture> TextureCache::issue(SDL_Texture* sdl, int width, int height, std::string name) {

@@ -79,6 +79,7 @@ class TextureCache {
     std::shared_ptr<Texture> load(std::string_view name, int pixelSize);
     std::shared_ptr<Texture> generated(std::string_view name, int bucket);
     std::shared_ptr<Texture> discStack(std::string_view name, int bucket);
+    static bool fullyOpaque(SDL_Surface* surface);
     std::shared_ptr<Texture> cached(const std::string& key, SDL_Surface* (*make)(int), int bucket);
     // Wraps a new SDL texture of this renderer and remembers it for the release.
     std::shared_ptr<Texture> issue(SDL_Texture* sdl, int width, int height, std::string name);
