@@ -38,23 +38,25 @@ class LevelPlayScene {
     static constexpr float kFrame = 1.f / 60.f;
 
     // `levelToLoad` is what the save holds when the level starts; `render` opens an off-screen device.
-    explicit LevelPlayScene(int levelToLoad = 0, bool render = false)
+    // width and height: the screen's pixels (benchmarks draw at other sizes).
+    explicit LevelPlayScene(int levelToLoad = 0, bool render = false, int width = kWidth,
+                            int height = kHeight)
         : _resources(engine::Resources::sourceAssetsDir()), _storage(_dir.path()) {
         BrannicTools::TouchInput::TouchInputHandler::ResetManager();
-        engine.screen().width = kWidth;
-        engine.screen().height = kHeight;
-        engine.screen().safeArea = {0.f, 0.f, static_cast<float>(kWidth), static_cast<float>(kHeight)};
+        engine.screen().width = width;
+        engine.screen().height = height;
+        engine.screen().safeArea = {0.f, 0.f, static_cast<float>(width), static_cast<float>(height)};
         engine.services().provide<engine::Resources>(&_resources);
         engine.services().provide<engine::Storage>(&_storage);
         engine.services().provide<engine::TouchInput>(&touch);
-        touch.setScreen(kWidth, kHeight, kWidth, kHeight);
+        touch.setScreen(width, height, width, height);
         database = Game::Testing::ShippedContent();
         engine.services().provide<Game::GameDatabase>(const_cast<Game::GameDatabase*>(database));
         if (render) {
             engine::RenderServices::Options options;
             options.device.headless = true;
-            options.device.width = kWidth;
-            options.device.height = kHeight;
+            options.device.width = width;
+            options.device.height = height;
             options.resources = &_resources;
             _render = std::make_unique<engine::RenderServices>(engine, options);
         }
