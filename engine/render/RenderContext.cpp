@@ -243,6 +243,11 @@ bool RenderContext::fillOpaqueRects() {
         const int b = s.indices[k];
         const int expected[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
         if (!std::equal(expected, expected + 6, s.indices.begin() + std::ptrdiff_t(k))) return false;
+        // Triangles kept whole can follow the same pattern (a turned quad, a line): upright ones only.
+        const SDL_FPoint p0 = at(k).position, p1 = at(k + 1).position, p2 = at(k + 2).position,
+                         p3 = at(k + 5).position;
+        if (!(p0.y == p1.y && p1.x == p2.x && p2.y == p3.y && p3.x == p0.x && p0.x < p1.x && p0.y < p3.y))
+            return false;
     }
     SDL_BlendMode previous = SDL_BLENDMODE_BLEND;
     SDL_GetRenderDrawBlendMode(renderer_, &previous);
