@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -89,4 +90,22 @@ TEST_F(OpaqueDraws, CopiedOpaqueImagesAndFillsLookAsBlendedOnes) {
         differing +=
             copied[i].r != blended[i].r || copied[i].g != blended[i].g || copied[i].b != blended[i].b;
     EXPECT_EQ(differing, 0);
+}
+
+// A turned quad or a thick diagonal line is written in the same index pattern as a rectangle; filled
+// opaque, it must still cover only itself.
+TEST_F(OpaqueDraws, TurnedOpaqueFillsAreNotFilledAsRectangles) {
+    const Color green = Color::fromHex(0x55aa33ff);
+    const std::vector<Color> pixels = frame([&](RenderContext& context) {
+        context.drawLine({20.f, 20.f}, {140.f, 100.f}, 6.f, green);
+        const glm::vec2 diamond[4] = {{80.f, 5.f}, {100.f, 25.f}, {80.f, 45.f}, {60.f, 25.f}};
+        context.fillPolygon(diamond, green);
+    });
+    const auto isGreen = [&](int x, int y) {
+        return std::abs(pixels[static_cast<std::size_t>(y * kWidth + x)].g - green.g) < 0.01f;
+    };
+    EXPECT_TRUE(isGreen(80, 60)) << "on the line";
+    EXPECT_FALSE(isGreen(130, 25)) << "inside the line's box, off the line";
+    EXPECT_FALSE(isGreen(62, 7)) << "inside the diamond's box, off the diamond";
+    EXPECT_TRUE(isGreen(80, 25)) << "inside the diamond";
 }
