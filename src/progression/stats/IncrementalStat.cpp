@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/Preferences.h"
+#include "save/SaveLimits.h"
 
 namespace BrannicTools::Ascendo {
 
@@ -57,7 +58,7 @@ int IncrementalStat::Level() const {
 }
 
 void IncrementalStat::SetLevel(int value) {
-    int result = value <= 0 ? 1 : value;
+    int result = std::clamp(value, 1, BrannicTools::Core::Save::SaveLimits::MAX_COUNT);
     if (HasMaxLevel() && result > maxLevel) result = maxLevel;
     level = result;
     if (saveLevelInPreferences) SetSavedLevel(result);
@@ -66,7 +67,13 @@ void IncrementalStat::SetLevel(int value) {
 
 int IncrementalStat::SavedLevel() const {
     const engine::Preferences* store = Store();
-    return store ? store->getInt(PreferencesFullKey(), 1) : 1;
+    if (!store) return 1;
+    // The preferences file is outside input: a level the setter would never store is brought back within
+    // its bounds, so that the next level (Level() + 1) and (level - 1) stay within an int.
+    int saved = std::clamp(store->getInt(PreferencesFullKey(), 1), 1,
+                           BrannicTools::Core::Save::SaveLimits::MAX_COUNT);
+    if (HasMaxLevel() && saved > maxLevel) saved = maxLevel;
+    return saved;
 }
 
 void IncrementalStat::SetSavedLevel(int value) {

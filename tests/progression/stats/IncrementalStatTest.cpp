@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -9,6 +10,7 @@
 #include "engine/io/Storage.h"
 #include "engine/io/TempDir.h"
 #include "progression/stats/IncrementalStat.h"
+#include "save/SaveLimits.h"
 
 namespace BrannicTools::Ascendo {
 namespace {
@@ -44,6 +46,22 @@ TEST_F(IncrementalStatTest, FreshStatGrowsAsLevelSquaredAndCubed) {
     EXPECT_EQ(stat.costByLevel[2].level, 3);
     EXPECT_DOUBLE_EQ(stat.costByLevel[2].value, 27.0);
     EXPECT_FLOAT_EQ(stat.valueCurvePreview.evaluate(3.f), 9.f);
+}
+
+// The preferences file is outside input: whatever level it holds, the next level is a number.
+TEST_F(IncrementalStatTest, AStoredLevelOutsideItsBoundsIsBroughtBack) {
+    for (const int stored : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), 0}) {
+        _preferences->setInt("Ascendo_Stat", stored);
+        IncrementalStat stat("Stat");
+        stat.preferencesKey = "Stat";
+        stat.valueProgressionType = ProgressionType::Formula;
+        const int level = stat.Level();
+        EXPECT_GE(level, 1) << stored;
+        EXPECT_LE(level, BrannicTools::Core::Save::SaveLimits::MAX_COUNT) << stored;
+        stat.SetLevel(level + 1);
+        EXPECT_GE(stat.Level(), level) << stored;
+        EXPECT_TRUE(std::isfinite(stat.GetLevelRatio(stat.Level()))) << stored;
+    }
 }
 
 TEST_F(IncrementalStatTest, SetterClampsByTypeAndRaisesTheStoredLevel) {
