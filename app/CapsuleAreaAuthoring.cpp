@@ -54,16 +54,16 @@ glm::vec3 Seen(float x, float y, float z = 0.f) {
 constexpr glm::vec2 kCapsuleSize{3.6f, 4.32f};
 constexpr float kCapsuleY = 2.2f;
 // Stands: their scale, and where the layouts put them (as seen).
-constexpr float kStandScale = 1.7f;
+constexpr float kStandScale = 2.f;
 constexpr glm::vec2 kPlinthSize{1.75f, 0.875f};
 constexpr float kPlaceSpacing = 0.3f;
 constexpr float kRowSpacing = 0.33f;
 constexpr int kPlacesPerRow = 5;
 constexpr int kRows = 3;
-constexpr float kThreeStandsY[3] = {-4.3f, -3.3f, -3.3f};
-constexpr float kThreeStandsX[3] = {0.f, -2.95f, 2.95f};
-constexpr float kTwoStandsX[2] = {-1.8f, 1.8f};
-constexpr float kTwoStandsY = -3.8f;
+constexpr float kThreeStandsY[3] = {-3.3f, -2.4f, -2.4f};
+constexpr float kThreeStandsX[3] = {0.f, -3.f, 3.f};
+constexpr float kTwoStandsX[2] = {-2.f, 2.f};
+constexpr float kTwoStandsY = -2.9f;
 constexpr float kPopSeconds = 0.12f;
 constexpr float kPopStagger = 0.08f;
 
@@ -249,10 +249,11 @@ Game::Stand* BuildStand(const std::string& name, engine::Object* parent, glm::ve
     engine::Object* root = engine::Object::create(name, parent);
     root->transform().setLocalPosition(at);
     root->transform().setLocalScale(glm::vec3(kStandScale));
-    Sprite("Plinth", root, kStandArt, kPlinthSize, {0.f, -0.12f, -0.1f}, 0);
+    engine::SpriteRenderer* plinth = Sprite("Plinth", root, kStandArt, kPlinthSize, {0.f, -0.12f, -0.1f}, 0);
     engine::Object* carrier = engine::Object::create("Blobs", root);
     Game::Stand::Links links;
     links.blobsPosition = carrier;
+    links.plinth = &plinth->object();
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kPlacesPerRow; ++column) {
             const int index = row * kPlacesPerRow + column;
@@ -290,8 +291,9 @@ Game::Stand* BuildStand(const std::string& name, engine::Object* parent, glm::ve
         s.startColor = engine::Color::fromHex(0xfff1a8ff);
         s.endColor = engine::Color::fromHex(0xffd24a00);
     });
-    engine::Object* badge = engine::Object::create("NewBadgePoint", root);
-    badge->transform().setLocalPosition(Seen(0.55f, 1.25f));
+    // Over the first row of blobs, rising with them in the summary.
+    engine::Object* badge = engine::Object::create("NewBadgePoint", carrier);
+    badge->transform().setLocalPosition(Seen(0.f, 0.62f));
     links.newBadgeTransform = badge;
     engine::Object* xp = engine::Object::create("XpViewPoint", root);
     xp->transform().setLocalPosition({0.f, -0.75f, 0.f});

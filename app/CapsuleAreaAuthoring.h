@@ -30,7 +30,7 @@ class CapsuleAreaAuthoring {
     static constexpr glm::vec3 kOrigin{60.f, 0.f, 0.f};
     static constexpr float kViewHalfHeight = 8.f;
     // Half the width the view must show: the outer stands whole.
-    static constexpr float kViewHalfWidth = 4.6f;
+    static constexpr float kViewHalfWidth = 5.f;
     static constexpr int kTransitionSortingOrder = 90;
 
     // Builds the area in the scene being populated.

@@ -57,6 +57,7 @@ void Stand::InitStand(BlobsPooler* blobSpawner, BlobFamily family, int capacity)
     PlayClip(_links.resetAnimationClip);
     _family = family;
     _capacity = capacity;
+    if (engine::Object* plinth = _links.plinth.get()) plinth->setActive(true);
     _inventoryFamily = RecordOf(family);
     if (UI::CapsuleMenu* menu = Menu()) {
         menu->InitFamily(family, _inventoryFamily);
@@ -114,6 +115,7 @@ void Stand::ResetStand() {
     }
     _blobs.clear();
     if (engine::ParticleSystem* spotlight = _links.spotlightFx.get()) spotlight->stop(true);
+    if (engine::Object* plinth = _links.plinth.get()) plinth->setActive(false);
     if (UI::CapsuleMenu* menu = Menu()) menu->HideNewBadge();
 }
 

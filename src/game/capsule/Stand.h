@@ -51,6 +51,8 @@ class Stand : public engine::Cloneable<Stand> {
         engine::Ref<engine::Object> newBadgeTransform;
         // Where the capsule screen keeps the family's XP bar, below the stand.
         engine::Ref<engine::Object> xpViewAnchor;
+        // What shows the stand itself; a stand of the layout not in use is not seen.
+        engine::Ref<engine::Object> plinth;
     };
 
     using InventoryFamily = BrannicTools::Core::Save::InventoryFamily;
