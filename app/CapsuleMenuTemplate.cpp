@@ -21,7 +21,8 @@ namespace {
 using S = ScreenStyle;
 using BrannicTools::Menus::Transitions::Transition;
 
-constexpr glm::vec2 kViewSize{250.f, 50.f};
+// As wide as the stands allow: they stand about 300 canvas units apart.
+constexpr glm::vec2 kViewSize{276.f, 60.f};
 constexpr glm::vec2 kButtonSize{560.f, 150.f};
 
 engine::Text* Title(const char* name, engine::Object* parent, engine::Color color) {

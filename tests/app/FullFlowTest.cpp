@@ -13,8 +13,10 @@
 #include "engine/input/TouchInput.h"
 #include "engine/io/JsonReader.h"
 #include "engine/io/TextFile.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/capsule/CapsuleCamera.h"
 #include "game/capsule/CapsuleManager.h"
 #include "game/level/GameManager.h"
 #include "game/level/GameScene.h"
@@ -183,8 +185,16 @@ TEST_F(FullFlowTest, AFullGaugeOpensTheCapsuleShowAndItsRewardsAreSaved) {
     bool reloadPressed = false;
     int reloadShownFrames = 0;
     std::optional<glm::vec2> lifting;
+    bool capsuleViewOffInPlay = false;
     const Journey journey = Play(
-        bot, [&](const Journey& j) { return j.levelsStarted >= 2; },
+        bot,
+        [&](const Journey& j) {
+            if (j.levelsStarted < 2) return false;
+            // The ready step has switched the fresh scene's capsule view off.
+            const Game::CapsuleCamera* capsule = Game::CapsuleCamera::Instance();
+            capsuleViewOffInPlay = capsule && capsule->Camera() && !capsule->Camera()->enabled();
+            return true;
+        },
         [&](int frame, engine::TouchInput& touch) {
             auto* menu = Game::UI::CapsuleMenu::Instance();
             auto* manager = Game::CapsuleManager::Instance();
@@ -223,6 +233,7 @@ TEST_F(FullFlowTest, AFullGaugeOpensTheCapsuleShowAndItsRewardsAreSaved) {
     EXPECT_TRUE(reloadPressed);
     ASSERT_EQ(journey.levelsStarted, 2) << "the next level never started";
     EXPECT_EQ(journey.lastLevel, "Level01");
+    EXPECT_TRUE(capsuleViewOffInPlay);
 
     const auto saved = engine::TextFile::read(_dir.path() / "data" / "player.save");
     ASSERT_TRUE(saved);
