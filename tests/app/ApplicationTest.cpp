@@ -69,6 +69,13 @@ TEST_F(ApplicationTest, ReportExtensionsAreWrittenAtExit) {
     EXPECT_NE(text->find("\"probe\":\"done\""), std::string::npos) << *text;
 }
 
+// An --input that is not a script file fails the run instead of playing nothing.
+TEST_F(ApplicationTest, AnInputThatIsNotAFileFailsTheRun) {
+    AppOptions options = Headless(1);
+    options.input = _dir.string();  // a directory
+    EXPECT_EQ(Application(options).Run(), 1);
+}
+
 TEST_F(ApplicationTest, MissingAssetsDirFailsTheRun) {
     AppOptions options = Headless(1);
     options.assetsDir = (_dir / "no-such-assets").string();
