@@ -5,6 +5,7 @@
 //                              pulled to its centre and damped each step as the game does, and
 //                              listening to their contacts.
 //   PhysicsStep/60blobs_still  the same, the enemy not turning (bodies may sleep).
+//   PhysicsStep/120blobs       the turning scene with 120 blobs.
 // Each iteration is what a fixed step costs the game: the attraction forces, the turn by code
 // and PhysicsWorld2D::simulate with its transform sync and contact delivery.
 #include <benchmark/benchmark.h>
@@ -27,7 +28,6 @@ namespace {
 using namespace engine;
 
 constexpr float kStep = 0.02f;
-constexpr int kBlobs = 60;
 constexpr float kBlobRadius = 0.2f;
 constexpr float kAttraction = 1000.f;
 constexpr float kDamping = 75.f;
@@ -65,7 +65,7 @@ struct Level {
     std::vector<Rigidbody2D*> blobs;
     PhysicsWorld2D* world = nullptr;
 
-    Level() {
+    explicit Level(int count) {
         engine.scenes().createScene("Game");
         world = &Physics2D::mainWorld(engine);
         world->setGravity({0.f, 0.f});
@@ -74,8 +74,9 @@ struct Level {
         const auto paths = carvedOutline();
         for (std::size_t i = 0; i < paths.size(); ++i) body->setPath(static_cast<int>(i), paths[i]);
         Object* holder = engine.createObject("Blobs", enemy);
-        for (int i = 0; i < kBlobs; ++i) {
-            const float a = 2.f * std::numbers::pi_v<float> * static_cast<float>(i) / kBlobs;
+        for (int i = 0; i < count; ++i) {
+            const float a =
+                2.f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(count);
             const float r = 3.2f + 0.5f * static_cast<float>(i % 3);
             Object* blob = engine.createObject("Blob", holder);
             blob->transform().setPosition({r * std::cos(a), r * std::sin(a), 0.f});
@@ -109,8 +110,8 @@ struct Level {
     }
 };
 
-void PhysicsStep(benchmark::State& state, bool turn) {
-    Level level;
+void PhysicsStep(benchmark::State& state, int count, bool turn) {
+    Level level(count);
     for (auto _ : state) level.step(turn);
     int touching = 0;
     for (Rigidbody2D* rb : level.blobs) touching += rb->object().getComponent<BlobContacts>()->touches > 0;
@@ -120,8 +121,11 @@ void PhysicsStep(benchmark::State& state, bool turn) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(PhysicsStep, 60blobs, true)->Name("PhysicsStep/60blobs")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(PhysicsStep, 60blobs_still, false)
+BENCHMARK_CAPTURE(PhysicsStep, 60blobs, 60, true)->Name("PhysicsStep/60blobs")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PhysicsStep, 120blobs, 120, true)
+    ->Name("PhysicsStep/120blobs")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PhysicsStep, 60blobs_still, 60, false)
     ->Name("PhysicsStep/60blobs_still")
     ->Unit(benchmark::kMicrosecond);
 
