@@ -293,7 +293,7 @@ Game::Stand* BuildStand(const std::string& name, engine::Object* parent, glm::ve
     });
     // Over the first row of blobs, rising with them in the summary.
     engine::Object* badge = engine::Object::create("NewBadgePoint", carrier);
-    badge->transform().setLocalPosition(Seen(0.f, 0.62f));
+    badge->transform().setLocalPosition(Seen(0.f, 0.5f));
     links.newBadgeTransform = badge;
     engine::Object* xp = engine::Object::create("XpViewPoint", root);
     xp->transform().setLocalPosition({0.f, -0.75f, 0.f});

@@ -69,7 +69,8 @@ TEST_P(CapsuleShowPicturesTest, EveryMomentOfTheShow) {
     after(0.4f);
     shoot("3_cracked_twice");
     manager->Tap();
-    after(0.86f);
+    // Just past the burst: the capsule gone in its sparks, the new family's vortex coming.
+    after(0.95f);
     ASSERT_TRUE(manager->CapsuleExploded());
     shoot("4_burst");
     after(1.5f);
