@@ -16,8 +16,15 @@ using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
 }  // namespace
 
 std::optional<std::filesystem::path> FontLocator::find(const std::string& family, bool bold, bool oblique) {
-    // FcInit loads the configuration once per process and is cheap afterwards.
     if (!FcInit()) return std::nullopt;
+    std::optional<std::filesystem::path> found = lookUp(family, bold, oblique);
+    // The configuration is needed only for the lookup (fonts are looked up a few times per run). Releasing it
+    // leaves nothing of fontconfig's behind, which the leak checker would otherwise report at every exit.
+    FcFini();
+    return found;
+}
+
+std::optional<std::filesystem::path> FontLocator::lookUp(const std::string& family, bool bold, bool oblique) {
     Pattern wanted(FcPatternCreate());
     if (!wanted) return std::nullopt;
     FcPatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));

@@ -12,6 +12,10 @@ class FontLocator {
   public:
     // The file of family in the given weight and slant; nothing when fontconfig knows no usable font.
     static std::optional<std::filesystem::path> find(const std::string& family, bool bold, bool oblique);
+
+  private:
+    // The match itself, between FcInit and FcFini; every pattern it makes is freed before it returns.
+    static std::optional<std::filesystem::path> lookUp(const std::string& family, bool bold, bool oblique);
 };
 
 }  // namespace engine
