@@ -37,12 +37,8 @@ Game::UI::FamilyXpProgressView* FamilyXpProgressViewTemplate::Build(engine::Obje
     const float radius = size.y * 0.5f;
 
     engine::CanvasGroup* progression = Group("ProgressionGroup", rootObject);
-    Bar("Track", &progression->object(), engine::Color::fromHex(0x0b0820ff), radius);
-    engine::Image* fill = Bar("Fill", &progression->object(), S::kShard, radius);
-    fill->setType(engine::Image::Type::Filled);
-    fill->setFillMethod(engine::Image::FillMethod::Horizontal);
-    fill->setFillOrigin(engine::Image::OriginHorizontal::Left);
-    fill->setFillAmount(0.f);
+    engine::Image* fill = S::FillBar("Track", &progression->object(), size, S::kShard);
+    if (auto* track = fill->rectTransform()->parentRect()) track->stretchToParent();
 
     engine::CanvasGroup* levelUp = Group("LevelUpGroup", rootObject);
     Bar("Full", &levelUp->object(), S::kGold, radius);
