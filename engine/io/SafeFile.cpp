@@ -146,8 +146,8 @@ SafeFile::Read SafeFile::readAll(const fs::path& path, std::size_t maxBytes, Lin
         return result;
     }
     if (opened.size > maxBytes) {
-        result.reason = "too large (" + std::to_string(opened.size) + " bytes, at most " +
-                        std::to_string(maxBytes) + ")";
+        result.reason =
+            "too large (" + std::to_string(opened.size) + " bytes, at most " + std::to_string(maxBytes) + ")";
         return result;
     }
     std::string text;

@@ -25,7 +25,6 @@ class CurrencyObject : public engine::Cloneable<CurrencyObject> {
     // Destroys the object at once, without a landing.
     void RemoveNow();
 
-
     void FixedUpdate() override;
     void OnDisable() override;
 

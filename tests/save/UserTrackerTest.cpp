@@ -20,7 +20,8 @@ class UserTrackerTest : public test::SaveFixture {
 TEST_F(UserTrackerTest, LeavingTheAppSavesTheUserWithTheTimeTheyLeft) {
     UserTracker* tracker = Track(true);
     std::vector<bool> activity;
-    tracker->OnUserActivityChange.add(::test::TestLifetime(), [&](bool active) { activity.push_back(active); });
+    tracker->OnUserActivityChange.add(::test::TestLifetime(),
+                                      [&](bool active) { activity.push_back(active); });
     _user->LastTimePlayed.sDate = "1/1/2020 1:00:00 AM";
 
     const auto before = std::chrono::floor<std::chrono::seconds>(UserTracker::Clock::now());

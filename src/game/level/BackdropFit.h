@@ -13,7 +13,6 @@ class BackdropFit : public engine::Cloneable<BackdropFit> {
     BackdropFit() = default;
     explicit BackdropFit(glm::vec2 artSize) : _artSize(artSize) {}
 
-
     // Runs after the camera rig has placed the camera for the frame.
     int executionOrder() const override { return 950; }
     void LateUpdate() override;

@@ -24,7 +24,9 @@ TEST_P(Physics2DChainGround, BallRestsOnTopWhateverTheWinding) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Winding, Physics2DChainGround, ::testing::Values(true, false),
-                         [](const auto& testCase) { return testCase.param ? "CounterClockwise" : "Clockwise"; });
+                         [](const auto& testCase) {
+                             return testCase.param ? "CounterClockwise" : "Clockwise";
+                         });
 
 // Untrusted paths: each must build without aborting the process, into the number of loops
 // left once cleaned; where a usable square is left, a ball must still land on it.
