@@ -29,6 +29,11 @@ using S = ScreenStyle;
 // canvas, the 946 units of the tallest phones.
 constexpr float kBarWidth = 576.f;
 constexpr float kBarHeight = 58.f;
+constexpr float kBarRim = 10.f;
+// The enemy's badge, from kBadgeLeft of the frame's left edge, and how much of the bar it covers.
+constexpr float kBadgeSize = 96.f;
+constexpr float kBadgeLeft = -40.f;
+constexpr float kBadgeCover = kBadgeLeft + kBadgeSize - kBarRim;
 constexpr float kTopMargin = 56.f;
 constexpr int kShardBursts = 6;
 
@@ -85,17 +90,21 @@ struct EnemyBar {
 };
 
 // How much of the enemy is left: the front layer trails the leading one, so a hit shows as a bright slice
-// that melts away.
+// that melts away. The enemy's badge sits over the bar's start, so the layers fill only the part of the bar
+// beside it: the last percent of an enemy still standing is still seen.
 EnemyBar BuildEnemyBar(engine::Object* top) {
     EnemyBar bar;
-    engine::Image* frame = S::Panel("EnemyBarFrame", top, {kBarWidth + 20.f, kBarHeight + 20.f}, S::kPill,
-                                    (kBarHeight + 20.f) * 0.5f);
+    engine::Image* frame =
+        S::Panel("EnemyBarFrame", top, {kBarWidth + 2.f * kBarRim, kBarHeight + 2.f * kBarRim}, S::kPill,
+                 (kBarHeight + 2.f * kBarRim) * 0.5f);
     S::Pin(frame->object(), {0.5f, 1.f}, {-92.f, -118.f});
     engine::Image* track = S::Panel("EnemyBar", &frame->object(), {kBarWidth, kBarHeight},
                                     engine::Color::fromHex(0x0b0820ff), kBarHeight * 0.5f);
-    bar.fill = S::Panel("ProgressionFill", &track->object(), {0.f, 0.f}, engine::Color::fromHex(0xfff1c2ff),
-                        kBarHeight * 0.5f);
-    bar.preFill = S::Panel("ProgressionPreFill", &track->object(), {0.f, 0.f}, S::kRed, kBarHeight * 0.5f);
+    engine::RectTransform* fillArea = engine::UiBuilder::stretched("FillArea", &track->object());
+    fillArea->setOffsetMin({kBadgeCover, 0.f});
+    bar.fill = S::Panel("ProgressionFill", &fillArea->object(), {0.f, 0.f},
+                        engine::Color::fromHex(0xfff1c2ff), kBarHeight * 0.5f);
+    bar.preFill = S::Panel("ProgressionPreFill", &fillArea->object(), {0.f, 0.f}, S::kRed, kBarHeight * 0.5f);
     for (engine::Image* layer : {bar.fill, bar.preFill}) {
         layer->rectTransform()->stretchToParent();
         layer->setType(engine::Image::Type::Filled);
@@ -107,13 +116,15 @@ EnemyBar BuildEnemyBar(engine::Object* top) {
     gloss->rectTransform()->setAnchors({0.03f, 0.56f}, {0.97f, 0.86f});
     gloss->rectTransform()->setSizeDelta({0.f, 0.f});
     // The spark riding the leading edge.
-    engine::Image* spark = S::Icon("PrefillFxPos", &track->object(), "art/fx/Spark.svg", {70.f, 70.f});
+    engine::Image* spark = S::Icon("PrefillFxPos", &fillArea->object(), "art/fx/Spark.svg", {70.f, 70.f});
     spark->rectTransform()->setAnchors({0.f, 0.5f}, {0.f, 0.5f});
-    spark->rectTransform()->setAnchoredPosition({kBarWidth - Game::UI::ProgressionMenu::kBarInset, 0.f});
+    spark->rectTransform()->setAnchoredPosition(
+        {kBarWidth - kBadgeCover - Game::UI::ProgressionMenu::kBarInset, 0.f});
     bar.marker = spark->rectTransform();
     // The enemy's badge at the bar's start.
-    engine::Image* badge = S::Panel("EnemyBadge", &frame->object(), {96.f, 96.f}, S::kRed, 48.f);
-    S::Pin(badge->object(), {0.f, 0.5f}, {-40.f, 0.f});
+    engine::Image* badge =
+        S::Panel("EnemyBadge", &frame->object(), {kBadgeSize, kBadgeSize}, S::kRed, kBadgeSize * 0.5f);
+    S::Pin(badge->object(), {0.f, 0.5f}, {kBadgeLeft, 0.f});
     S::Label("EnemyGlyph", &badge->object(), "!", 60.f)->rectTransform()->stretchToParent();
     return bar;
 }
