@@ -205,6 +205,7 @@ engine::Object* HudTemplate::Build(engine::Object* parent) {
     links.canvas = canvas;
     links.level = level;
     links.blobCount = blobCount;
+    links.blobIcon = blobIcon;
     links.shardsCount = shards;
     links.progressionFill = bar.fill;
     links.progressionPreFill = bar.preFill;

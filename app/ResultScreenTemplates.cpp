@@ -84,7 +84,7 @@ Game::UI::UiParticles* Sparkles(engine::Object* parent, const char* name, const 
 Game::UI::FillBox* BuildFillBox(engine::Object* card) {
     engine::RectTransform* box = engine::UiBuilder::rect("FillBox", card, {0.f, 40.f}, {700.f, 330.f});
     engine::Object* boxObject = &box->object();
-    engine::Text* caption = S::Label("Caption", boxObject, "Capsule", 48.f, S::kSoft);
+    engine::Text* caption = S::Label("Caption", boxObject, "Shards won", 48.f, S::kSoft);
     caption->rectTransform()->setSizeDelta({700.f, 70.f});
     S::Pin(caption->object(), {0.5f, 1.f}, {0.f, 0.f});
 
@@ -200,7 +200,7 @@ engine::Object* ResultScreenTemplates::BuildDefeat(engine::Object* parent) {
     BrannicTools::Menus::Body* body = nullptr;
     engine::Object* card = BuildFrame(root, body, S::kRed);
 
-    // A sad blob over the card's edge.
+    // A sad blob over the card's edge, of the squad's first family once the level has one (MenuDefeat).
     engine::Image* blob = S::Icon("SadBlob", &body->object(), "art/blobs/Water2.svg", {300.f, 300.f});
     S::Pin(blob->object(), {0.5f, 0.5f}, {0.f, 540.f});
     engine::Image* face = S::Icon("Face", &blob->object(), "art/blobs/faces/FaceSad.svg", {300.f, 300.f});
@@ -253,6 +253,7 @@ engine::Object* ResultScreenTemplates::BuildDefeat(engine::Object* parent) {
     Game::UI::MenuDefeat::Links links;
     links.wonShardsPanel = panel;
     links.button = button;
+    links.mascot = blob;
     menu->SetLinks(std::move(links));
     return &root;
 }

@@ -4,10 +4,17 @@
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/data/ArtCatalog.h"
 #include "screens/ProgressionMenu.h"
 #include "screens/WonShardsPanel.h"
 
 namespace Game::UI {
+
+void MenuDefeat::SetSquad(std::span<const Game::BlobFamily> families) {
+    if (engine::Image* mascot = _links.mascot.get(); mascot && !families.empty())
+        mascot->setSprite(Game::ArtCatalog::BlobBody(families.front(), kMascotLevel));
+}
 
 void MenuDefeat::OnShowStart() {
     Menu::OnShowStart();

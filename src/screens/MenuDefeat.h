@@ -1,11 +1,15 @@
 #pragma once
+#include <span>
+
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "game/data/BlobFamily.h"
 #include "menus/MenuInstance.h"
 
 namespace engine {
 class Button;
-}
+class Image;
+}  // namespace engine
 
 namespace Game::UI {
 
@@ -16,15 +20,20 @@ class WonShardsPanel;
 class MenuDefeat : public BrannicTools::Menus::MenuInstance<MenuDefeat> {
   public:
     static constexpr float kTallyDelay = 0.5f;
+    static constexpr int kMascotLevel = 2;
 
     struct Links {
         engine::Ref<WonShardsPanel> wonShardsPanel;
         engine::Ref<engine::Button> button;
+        // The sad blob over the card: one of the squad's own.
+        engine::Ref<engine::Image> mascot;
     };
     void SetLinks(Links links) { _links = std::move(links); }
     const Links& GetLinks() const { return _links; }
 
     void End();
+    // The sad blob is of the squad's first family.
+    void SetSquad(std::span<const Game::BlobFamily> families);
 
   protected:
     void OnShowStart() override;

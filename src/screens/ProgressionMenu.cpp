@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/data/ArtCatalog.h"
 #include "game/pools/UiParticleEmitter.h"
 #include "game/pools/UiParticlePooler.h"
 #include "menus/animations/AnimationPlayer.h"
@@ -68,6 +69,11 @@ void ProgressionMenu::MeasureBar() {
 
 void ProgressionMenu::SetLevel(int level) {
     if (engine::Text* text = _links.level.get()) text->setText("Mission " + std::to_string(level));
+}
+
+void ProgressionMenu::SetSquad(std::span<const Game::BlobFamily> families) {
+    if (engine::Image* icon = _links.blobIcon.get(); icon && !families.empty())
+        icon->setSprite(Game::ArtCatalog::BlobBody(families.front(), kMinBlobLevel));
 }
 
 void ProgressionMenu::SetBlobCount(int count) {

@@ -1,9 +1,11 @@
 #pragma once
 #include <functional>
 #include <glm/vec2.hpp>
+#include <span>
 
 #include "engine/core/Ref.h"
 #include "engine/tween/TweenHandle.h"
+#include "game/data/BlobFamily.h"
 #include "menus/MenuInstance.h"
 #include "menus/feedback/UiCollectData.h"
 
@@ -45,6 +47,8 @@ class ProgressionMenu : public BrannicTools::Menus::MenuInstance<ProgressionMenu
         engine::Ref<engine::Canvas> canvas;
         engine::Ref<engine::Text> level;
         engine::Ref<engine::Text> blobCount;
+        // The blob beside the count: one of the squad's own.
+        engine::Ref<engine::Image> blobIcon;
         engine::Ref<engine::Text> shardsCount;
         engine::Ref<engine::Image> progressionFill;
         engine::Ref<engine::Image> progressionPreFill;
@@ -63,6 +67,8 @@ class ProgressionMenu : public BrannicTools::Menus::MenuInstance<ProgressionMenu
 
     void SetLevel(int level);
     void SetBlobCount(int count);
+    // The blob counter shows a blob of the squad's first family.
+    void SetSquad(std::span<const Game::BlobFamily> families);
     void ShowWarning();
     void SetProgressionFill(float fill);
     void SetProgressionPreFill(float fill, std::function<void()> onFinished);

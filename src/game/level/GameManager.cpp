@@ -148,6 +148,8 @@ void GameManager::UnsubscribeEnemy() {
 void GameManager::StartGame() {
     if (_enemy) _enemy->StartRotationPatterns();
     if (_blobSpawner) _blobSpawner->EnablePrediction();
+    if (auto* hud = UI::ProgressionMenu::Instance(); hud && _blobSpawner)
+        hud->SetSquad(_blobSpawner->Families());
     _isGameStarted = true;
     if (_gameTheme) AudioManager::Play(_gameTheme);
     Analytics::SendLevelStartEvent();
@@ -231,6 +233,7 @@ void GameManager::LoseGame() {
     if (_blobSpawner) _blobSpawner->DisablePrediction();
     HideLevelScreens();
     if (auto* defeat = UI::MenuDefeat::Instance()) {
+        if (_blobSpawner) defeat->SetSquad(_blobSpawner->Families());
         // The defeat screen's continue button hides it, and hiding it replays the level.
         defeat->Show([] { LevelReload::Start(); });
     }
