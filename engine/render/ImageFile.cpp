@@ -4,12 +4,23 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
+#include "engine/render/SvgRaster.h"
 
 namespace engine {
+namespace {
+
+bool isSvg(const std::string& path) {
+    std::string tail = path.size() >= 4 ? path.substr(path.size() - 4) : path;
+    std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return std::tolower(c); });
+    return tail == ".svg";
+}
+
+}  // namespace
 
 std::optional<ImageFile::Summary> ImageFile::inspect(const std::string& path) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
@@ -37,6 +48,31 @@ std::optional<ImageFile::Summary> ImageFile::inspect(const std::string& path) {
     SDL_FreeSurface(pixels);
     summary.distinctColours = std::min(static_cast<int>(colours.size()), kColourCountCap);
     return summary;
+}
+
+std::optional<ImageFile::AlphaMask> ImageFile::alpha(const std::string& path, int longerSide) {
+    SDL_Surface* loaded = isSvg(path) ? SvgRaster::load(path, longerSide) : IMG_Load(path.c_str());
+    if (!loaded) {
+        Log::error("[Image] cannot read " + path + ": " + SDL_GetError());
+        return std::nullopt;
+    }
+    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!pixels) {
+        Log::error("[Image] cannot convert " + path + ": " + SDL_GetError());
+        return std::nullopt;
+    }
+    AlphaMask mask{pixels->w, pixels->h, {}};
+    mask.alpha.reserve(static_cast<std::size_t>(pixels->w) * static_cast<std::size_t>(pixels->h));
+    SDL_LockSurface(pixels);
+    for (int y = 0; y < pixels->h; ++y) {
+        const auto* row =
+            static_cast<const std::uint8_t*>(pixels->pixels) + static_cast<std::ptrdiff_t>(y) * pixels->pitch;
+        for (int x = 0; x < pixels->w; ++x) mask.alpha.push_back(row[4 * x + 3]);
+    }
+    SDL_UnlockSurface(pixels);
+    SDL_FreeSurface(pixels);
+    return mask;
 }
 
 }  // namespace engine

@@ -15,7 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/render/ProceduralTextures.h"
-#include "engine/render/SvgSource.h"
+#include "engine/render/SvgRaster.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -29,31 +29,6 @@ bool hasSvgExtension(const std::string& path) {
     std::string ext = std::filesystem::path(path).extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
     return ext == ".svg";
-}
-
-SDL_Surface* rasteriseSvg(const std::string& path, int bucket) {
-    const SvgSource::Loaded loaded = SvgSource::Load(path);
-    if (!loaded.ok()) {
-        SDL_SetError("%s", ("the SVG " + loaded.problem).c_str());
-        return nullptr;
-    }
-    const std::string& text = loaded.text;
-    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-    if (!rw) return nullptr;
-    SDL_Surface* surface = nullptr;
-    if (bucket <= 0) {
-        surface = IMG_LoadSVG_RW(rw);
-    } else {
-        // The bucket is the longer side: a tall image is asked again by height.
-        surface = IMG_LoadSizedSVG_RW(rw, bucket, 0);
-        if (surface && surface->h > surface->w) {
-            SDL_FreeSurface(surface);
-            SDL_RWseek(rw, 0, RW_SEEK_SET);
-            surface = IMG_LoadSizedSVG_RW(rw, 0, bucket);
-        }
-    }
-    SDL_RWclose(rw);
-    return surface;
 }
 
 SDL_Surface* makeWhite(int) {
@@ -129,7 +104,8 @@ std::shared_ptr<Texture> TextureCache::find(std::string_view name, int pixelSize
     auto it = textures_.find(key);
     if (it != textures_.end()) return it->second;  // null when it failed before: not retried every frame
 
-    SDL_Surface* surface = source.vector ? rasteriseSvg(source.path, bucket) : IMG_Load(source.path.c_str());
+    SDL_Surface* surface =
+        source.vector ? SvgRaster::load(source.path, bucket) : IMG_Load(source.path.c_str());
     std::shared_ptr<Texture> texture;
     if (surface) {
         texture = fromSurface(surface, std::string(name));

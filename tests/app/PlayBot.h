@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/blob/Blob.h"
+#include "game/blob/BlobTemplate.h"
 #include "game/data/BlobData.h"
 #include "game/enemy/EnemyController.h"
 #include "game/enemy/EnemyRotationController.h"
@@ -47,8 +48,9 @@ class PlayBot {
     static constexpr int kPause = 24;
     // Frames of play before the first throw of a level.
     static constexpr int kSettle = 45;
-    // A path ending this close to a waiting blob's centre ends on it: the two touch.
-    static constexpr float kOnTarget = 0.45f;
+    // A path ends where the flying blob first touches something: on a waiting blob of its level when it ends
+    // within two of their collider radii (and this much more) of that blob's centre.
+    static constexpr float kOnTargetSlack = 0.05f;
     static constexpr float kPi = 3.14159265f;
 
     explicit PlayBot(Goal goal) : _goal(goal) {}
@@ -90,6 +92,7 @@ class PlayBot {
         int release = -1;  // frames until the finger lifts, once decided
         std::vector<engine::Ref<Game::Blob>> targets;
         float zone = 0.f;
+        float onTarget = 0.f;
         bool lose = false;
     };
 
@@ -146,6 +149,7 @@ class PlayBot {
             const long index = slot == families.end() ? 0 : slot - families.begin();
             g.zone = index == 1 ? -1.6f : index == 2 ? 1.6f : 0.3f;
             g.lose = _goal == Goal::Lose;
+            g.onTarget = 2.f * Game::BlobTemplate::Radius(current->BlobData()->Level()) + kOnTargetSlack;
             for (float x = kSweepFrom; x <= kSweepTo + 1e-4f; x += kSweepStep) g.sweep.push_back(x);
         }
         touch.injectDown(0, ScreenOf(engine, g.sweep.empty() ? g.best : g.sweep.front()));
@@ -207,7 +211,7 @@ class PlayBot {
             g.bestScore = score;
             g.best = g.tried;
         }
-        if (!g.lose && anyTarget && nearest <= kOnTarget) g.release = 2;
+        if (!g.lose && anyTarget && nearest <= g.onTarget) g.release = 2;
     }
 
     // The button of the merge page on show, once it has slid into place.

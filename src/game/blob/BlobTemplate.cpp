@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Animation.h"
 #include "game/blob/Blob.h"
+#include "game/blob/BlobArtReach.h"
 #include "game/blob/BlobClips.h"
 #include "game/blob/BlobFace.h"
 #include "game/blob/BlobFeedbacks.h"
@@ -23,9 +24,10 @@
 namespace Game {
 namespace {
 
-constexpr std::array<float, kMaxBlobLevel> kRadius{DummyBlob::kRadius, 0.25f, 0.3f};
-// The art's body fills about three quarters of its square: the sprite is drawn larger than the collider.
-constexpr float kSpritePerRadius = 2.7f;
+// Pictures are drawn so that their flames and spikes end on the collider (BlobArtReach). The colliders are a
+// tenth and more larger than the bodies' first circles, so that blobs stay about as large as they were on a
+// phone (some 30 pixels of 540) while the levels play much as before.
+constexpr std::array<float, kMaxBlobLevel> kRadius{DummyBlob::kRadius, 0.28f, 0.34f};
 
 engine::Color FamilyColor(BlobFamily family) {
     switch (family) {
@@ -113,7 +115,7 @@ engine::Object* BlobTemplate::Build(const std::shared_ptr<BlobData>& data, engin
     blob->addComponent<Blob>()->SetBlobData(data);
 
     engine::Object* visual = engine::Object::create(BODY, blob);
-    const float size = radius * kSpritePerRadius;
+    const float size = BlobArtReach::SpriteSize(family, level, radius);
     AddSprite(*visual, ArtCatalog::BlobBody(family, level), size, kBodySortingOrder);
     auto* clips = visual->addComponent<engine::Animation>();
     clips->addClip(BlobClips::Find(BlobClips::IDLE));
