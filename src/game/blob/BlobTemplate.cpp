@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Animation.h"
@@ -14,6 +15,7 @@
 #include "game/blob/BlobFace.h"
 #include "game/blob/BlobFeedbacks.h"
 #include "game/blob/BlobLayers.h"
+#include "game/blob/BlobTrail.h"
 #include "game/data/ArtCatalog.h"
 #include "game/data/BlobData.h"
 #include "game/data/DataEnumNames.h"
@@ -29,7 +31,9 @@ namespace {
 // phone (some 30 pixels of 540) while the levels play much as before.
 constexpr std::array<float, kMaxBlobLevel> kRadius{DummyBlob::kRadius, 0.28f, 0.34f};
 
-engine::Color FamilyColor(BlobFamily family) {
+}  // namespace
+
+engine::Color BlobTemplate::FamilyColor(BlobFamily family) {
     switch (family) {
         case BlobFamily::Fire:
             return engine::Color::fromHex(0xff7a2fff);
@@ -50,6 +54,8 @@ engine::Color FamilyColor(BlobFamily family) {
     }
     return engine::Color::white();
 }
+
+namespace {
 
 void AddSprite(engine::Object& object, const std::string& art, float size, int order) {
     auto* sprite = object.addComponent<engine::SpriteRenderer>(art);
@@ -72,7 +78,7 @@ void SetUpFx(engine::ParticleSystem& fx, BlobFamily family, int level) {
     s.shapeRadius = 0.1f * scale;
     s.startSize = 0.22f * scale;
     s.endSize = 0.02f;
-    const engine::Color color = FamilyColor(family);
+    const engine::Color color = BlobTemplate::FamilyColor(family);
     s.startColor = color;
     s.endColor = engine::Color(color.r, color.g, color.b, 0.f);
     s.maxParticles = 64;
@@ -129,6 +135,11 @@ engine::Object* BlobTemplate::Build(const std::shared_ptr<BlobData>& data, engin
         expression->setActive(face == Face::Idle);
     }
     visual->addComponent<BlobFace>();
+
+    engine::Object* trail = engine::Object::create(TRAIL, blob);
+    auto* line = trail->addComponent<engine::LineRenderer>();
+    line->setSortingOrder(kTrailSortingOrder);
+    trail->addComponent<BlobTrail>()->SetLook(FamilyColor(family), size * kTrailWidth);
     blob->addComponent<BlobFeedbacks>();
 
     blob->setActive(true);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Color.h"
 #include "game/data/BlobFamily.h"
 #include "game/pools/BlobFamilyPools.h"
 #include "game/pools/FxFamilyPools.h"
@@ -24,15 +25,21 @@ class GameDatabase;
 //                 CircleCollider2D, Blob, BlobFeedbacks
 //     Body        SpriteRenderer (the art), Animation (idle bounce, then the clips it is given), BlobFace
 //       FaceIdle, FaceBlink, FaceHappy, FaceSad, FaceStress   one SpriteRenderer each, one shown at a time
+//     Trail       LineRenderer, BlobTrail (the streak behind a fast blob, in the family's colour)
 //
 // A level-1 blob has the prediction body's radius and is thrown with its own mass, which the thrower gives
 // the prediction body, so that a predicted path is the real one.
 class BlobTemplate {
   public:
     static constexpr const char* BODY = "Body";
+    static constexpr const char* TRAIL = "Trail";
     // Blob sprites draw over the enemy (0) and its craters (1); faces over their body.
     static constexpr int kBodySortingOrder = 2;
     static constexpr int kFaceSortingOrder = 3;
+    // Trails under the blobs, over the enemy.
+    static constexpr int kTrailSortingOrder = 1;
+    // A trail starts this share of the picture's side wide.
+    static constexpr float kTrailWidth = 0.55f;
     // Instances each pool makes in advance, by level (the pools grow beyond).
     static constexpr int kPoolSizes[kMaxBlobLevel] = {6, 4, 2};
     static constexpr int kFxPoolSize = 2;
@@ -41,6 +48,8 @@ class BlobTemplate {
     static std::string FxName(BlobFamily family, int level);
     // Collider radius of a blob of that level (level 1: the prediction body's).
     static float Radius(int level);
+    // The family's colour, of its effects and trails.
+    static engine::Color FamilyColor(BlobFamily family);
 
     // Registers every blob and effect template for the data of the database.
     static void Register(engine::Engine& engine, const GameDatabase& database);
