@@ -36,6 +36,9 @@ constexpr float kBadgeLeft = -40.f;
 constexpr float kBadgeCover = kBadgeLeft + kBadgeSize - kBarRim;
 constexpr float kTopMargin = 56.f;
 constexpr int kShardBursts = 6;
+// The goal banner hangs this far below the canvas top, under the top row (which ends some 270 units down).
+constexpr float kGoalTop = 280.f;
+constexpr glm::vec2 kGoalSize{820.f, 118.f};
 
 // The shards flying from a hit to the counter: an emitter the pool hands out, switching itself off on
 // landing.
@@ -176,18 +179,21 @@ engine::Object* HudTemplate::Build(engine::Object* parent) {
     auto* pulse = warning->object().addComponent<BrannicTools::Menus::Animations::AnimationPlayer>();
     pulse->AnimationToPlay = BrannicTools::Menus::Animations::AnimationSettingsReader::Load("ButtonIdle");
 
-    // The goal banner, scaled in and out over the middle of the playfield.
-    engine::Image* goal = S::Panel("GoalBanner", bodyObject, {860.f, 170.f}, S::kGold, 40.f);
-    S::Pin(goal->object(), {0.5f, 0.5f}, {0.f, -260.f});
-    engine::Image* goalInner = S::Panel("GoalInner", &goal->object(), {0.f, 0.f}, S::kOrange, 30.f);
+    // The goal banner, scaled in and out under the top row: above the enemy, clear of the aim line and of the
+    // flights from the thrower, which end on the enemy's lower side.
+    engine::Image* goal = S::Panel("GoalBanner", bodyObject, {kGoalSize.x, kGoalSize.y}, S::kGold, 36.f);
+    // Pivot in the middle, so it pops in and out about its centre.
+    goal->rectTransform()->setAnchors({0.5f, 1.f}, {0.5f, 1.f});
+    goal->rectTransform()->setAnchoredPosition({0.f, -kGoalTop - kGoalSize.y * 0.5f});
+    engine::Image* goalInner = S::Panel("GoalInner", &goal->object(), {0.f, 0.f}, S::kOrange, 28.f);
     goalInner->rectTransform()->stretchToParent();
     goalInner->rectTransform()->setOffsetMin({10.f, 10.f});
     goalInner->rectTransform()->setOffsetMax({-10.f, -10.f});
-    engine::Text* goalText = S::Label("GoalText", &goal->object(), "Carve the monster away!", 52.f);
+    engine::Text* goalText = S::Label("GoalText", &goal->object(), "Carve the monster away!", 48.f);
     goalText->rectTransform()->stretchToParent();
     // Room on both sides, so the words never touch the banner's rim.
-    goalText->rectTransform()->setOffsetMin({36.f, 10.f});
-    goalText->rectTransform()->setOffsetMax({-36.f, -10.f});
+    goalText->rectTransform()->setOffsetMin({36.f, 8.f});
+    goalText->rectTransform()->setOffsetMax({-36.f, -8.f});
 
     // The shard bursts, drawn over everything else of the HUD.
     engine::Object* effects = &engine::UiBuilder::stretched("Effects", bodyObject)->object();
