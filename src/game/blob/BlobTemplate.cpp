@@ -26,10 +26,9 @@
 namespace Game {
 namespace {
 
-// Pictures are drawn so that their flames and spikes end on the collider (BlobArtReach). The colliders are a
-// tenth and more larger than the bodies' first circles, so that blobs stay about as large as they were on a
-// phone (some 30 pixels of 540) while the levels play much as before.
-constexpr std::array<float, kMaxBlobLevel> kRadius{DummyBlob::kRadius, 0.28f, 0.34f};
+// Pictures are drawn so that their flames and spikes end on the collider (BlobArtReach): blobs whose pictures
+// touch are blobs that touch, and merge. The colliders keep the sizes the levels were tuned to.
+constexpr std::array<float, kMaxBlobLevel> kRadius{DummyBlob::kRadius, 0.25f, 0.3f};
 
 }  // namespace
 

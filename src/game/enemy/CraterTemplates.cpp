@@ -17,11 +17,10 @@ namespace {
 
 constexpr float kTwoPi = 6.28318530718f;
 // Two merging blobs meet about two blob radii outside the body they rest on, and the crater is centred there:
-// it must reach well past that gap to bite into the body at all, so each level's radius carries its blobs'
-// collider radius (BlobTemplate::Radius). A first-level merge stays modest: larger ones let the stray merges
-// of a crowded body (blobs pushed into each other, one chain after another) win a level for someone not
-// aiming; merges of blobs a player has built up bite clearly harder.
-constexpr std::array<float, kMaxBlobLevel> kLevelRadius{1.12f, 1.58f, 1.84f};
+// it must reach well past that gap to bite into the body at all. A first-level merge stays modest: larger
+// ones let the stray merges of a crowded body (blobs pushed into each other, one chain after another) win a
+// level for someone not aiming; merges of blobs a player has built up bite clearly harder.
+constexpr std::array<float, kMaxBlobLevel> kLevelRadius{1.1f, 1.55f, 1.8f};
 
 // How each family's explosion bites: overall size, number of outline points, spikes (a second,
 // sharper harmonic) and irregularity.

@@ -20,7 +20,7 @@ class Attractor;
 // told when it first touches something.
 class DummyBlob : public engine::Cloneable<DummyBlob>, public engine::ContactListener2D {
   public:
-    static constexpr float kRadius = 0.22f;
+    static constexpr float kRadius = 0.2f;
 
     DummyBlob() = default;
     DummyBlob(const DummyBlob& other) : Cloneable(other) {}
