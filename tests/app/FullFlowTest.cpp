@@ -252,6 +252,10 @@ TEST_F(FullFlowTest, AFullGaugeOpensTheCapsuleShowAndItsRewardsAreSaved) {
     const auto report = engine::TextFile::read(_dir.path() / "report.json");
     ASSERT_TRUE(report);
     EXPECT_NE(report->find("\"opened_capsules\":1"), std::string::npos) << *report;
+    // The show reported its progression step.
+    const auto journal = engine::TextFile::read(_dir.path() / "data" / "analytics.jsonl");
+    ASSERT_TRUE(journal);
+    EXPECT_NE(journal->find("\"capsule\""), std::string::npos) << *journal;
 }
 
 }  // namespace
