@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace app {
@@ -35,13 +36,18 @@ struct AppOptions {
     int width = kDefaultWidth;
     int height = kDefaultHeight;
 
-    std::string input;  // scripted touches for headless runs
+    std::string input;   // scripted touches for headless runs, or a recording to replay
+    std::string record;  // where to write this play's touches under a replay header
     std::optional<int> level;
     bool validate = false;
     std::string gallery;
     bool noAnalytics = false;
     bool noAds = false;  // --ads none: every kind of ad unavailable
     bool debug = false;  // the debug console's corner button
+
+    // The options named on the command line (without their dashes), so a replay's header fills in only
+    // the others.
+    std::set<std::string> given;
 
     // CI helper: exit non-zero when the PNG is unreadable or a single flat colour.
     std::string checkImage;

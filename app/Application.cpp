@@ -12,6 +12,8 @@
 #include "app/GameContent.h"
 #include "app/GameFlowOptions.h"
 #include "app/PlatformServices.h"
+#include "app/ReplayHeader.h"
+#include "app/ReplayRecorder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/ScriptedInput.h"
@@ -21,12 +23,15 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderServices.h"
 #include "engine/render/RenderSystem.h"
+#include "framework/FrameworkSettings.h"
 #include "framework/Startup.h"
 #include "framework/handlers/SequenceReport.h"
 #include "game/capsule/CapsuleManager.h"
 #include "game/data/ArtGallery.h"
 #include "game/data/ContentValidator.h"
 #include "game/level/GameManager.h"
+#include "save/PlayerSave.h"
+#include "save/SaveMaster.h"
 #include "screens/HomeScreenReport.h"
 #include "services/ads/LocalAdSettings.h"
 
@@ -75,6 +80,7 @@ int Application::Run() {
     // --validate: a tool run like --check-image, on the assets alone.
     if (_options.validate) return Game::ContentValidator::Run(_options.assetsDir);
     if (!_options.gallery.empty()) return Game::ArtGallery::Run(_options.assetsDir, _options.gallery);
+    if (!PrepareReplay()) return 2;
     _engine = std::make_unique<engine::Engine>(MakeEngineConfig(_options));
     _platform = std::make_unique<PlatformServices>(*_engine, _options);
     if (!_platform->ok()) return 1;
@@ -86,10 +92,12 @@ int Application::Run() {
     _report.Extend(Game::GameManager::WriteReport);
     _report.Extend(Game::UI::HomeScreenReport::Write);
     _report.Extend(Game::CapsuleManager::WriteReport);
+    _report.Extend([this](engine::JsonObjectWriter& root) { _timeline.Write(root); });
     GameFlowOptions::BeforeBoot(_options);
     GameAuthoring::Register(*_engine);
     FrameworkModules::Register(*_engine, GameAuthoring::ScreenTemplateNames());
     if (!BrannicFramework::Startup::run(*_engine)) return 1;
+    StartRecording();
     GameFlowOptions::AfterStartup(_options);
     _debug->CreateConsole(_options.debug, &_platform->events());
     AdCardsTemplate::Create(*_engine, _options.noAds ? BrannicTools::Monetization::LocalAdSettings::None()
@@ -115,14 +123,17 @@ bool Application::RunLoop() {
     render.system().setClearColor(kClearColor);
     engine::TouchInput& touch = _platform->touch();
     auto previous = Clock::now();
+    const bool fixedStep = _options.headless || _fixedStep;
     // 64 bits: a window left open counts past any int, and --frames may be the largest int.
     for (std::int64_t frame = 1; !_options.frames || frame <= *_options.frames; ++frame) {
         const auto start = Clock::now();
         // A headless frame always lasts fixedDt so results do not depend on the machine's speed.
         const double dt =
             _options.speed *
-            (_options.headless ? _options.fixedDt : std::chrono::duration<double>(start - previous).count());
+            (fixedStep ? _options.fixedDt : std::chrono::duration<double>(start - previous).count());
         previous = start;
+        _framesRun = frame;
+        if (_recorder) _recorder->BeginFrame(frame);
 
         _platform->PumpEvents();
         if (engine.quitRequested()) break;  // the window was closed
@@ -131,6 +142,7 @@ bool Application::RunLoop() {
         if (_frameHook) _frameHook(frame);
         touch.beginFrame();
         engine.frame(static_cast<float>(dt));
+        _timeline.Sample(frame);
 
         const auto renderStart = Clock::now();
         if (!_options.screenshot.empty() && frame == _options.frames) render.device().setCaptureFrames(true);
@@ -157,6 +169,49 @@ void Application::PaceFrame(std::chrono::steady_clock::time_point frameStart) co
     std::this_thread::sleep_until(frameStart + period);
 }
 
+bool Application::PrepareReplay() {
+    if (_options.input.empty()) return true;
+    std::string error;
+    const auto header = ReplayHeader::Read(_options.input, error);
+    if (!error.empty()) {
+        engine::Log::error("[App] cannot replay " + _options.input + ": " + error);
+        return false;
+    }
+    if (!header) return true;  // a plain touch script
+    if (const auto conflict = header->ApplyTo(_options, BLOBSIEGE_VERSION)) {
+        engine::Log::error("[App] cannot replay " + _options.input + ": it " + *conflict);
+        return false;
+    }
+    _fixedStep = true;
+    engine::Log::info("[App] replaying " + _options.input + " (" + std::to_string(header->frames) +
+                      " frames)");
+    return true;
+}
+
+void Application::StartRecording() {
+    if (_options.record.empty()) return;
+    ReplayHeader header;
+    header.version = BLOBSIEGE_VERSION;
+    header.seed = _engine->random().seed();
+    // The level the run starts at: the one asked for, else the one the save holds.
+    header.level = _options.level.value_or(-1);
+    if (header.level < 0) {
+        using BrannicTools::Core::Save::PlayerSave;
+        const PlayerSave* save = BrannicTools::Core::Save::SaveMaster::GetSave<PlayerSave>();
+        header.level = save ? save->LevelToLoad : 0;
+        _options.level = header.level;
+    }
+    header.width = _platform->touch().pixelWidth();
+    header.height = _platform->touch().pixelHeight();
+    // A window steps by the frame time the game paces it to, so it plays at its real rate.
+    if (!_options.headless && !_options.given.contains("fixed-dt"))
+        _options.fixedDt = 1.0 / BrannicFramework::FrameworkSettings::TargetFrameRate();
+    header.step = _options.fixedDt;
+    header.speed = _options.speed;
+    _recorder = std::make_unique<ReplayRecorder>(_options.record, std::move(header), _platform->touch());
+    _fixedStep = true;
+}
+
 int Application::CheckImage() const {
     const auto summary = engine::ImageFile::inspect(_options.checkImage);
     if (!summary) return 1;
@@ -173,6 +228,7 @@ int Application::CheckImage() const {
 bool Application::Finish() {
     bool ok = true;
     if (!_options.screenshot.empty()) ok = _platform->render().screenshot(_options.screenshot) && ok;
+    if (_recorder) ok = _recorder->Finish(_framesRun) && ok;
     _report.SetGameSeconds(_engine->time().time());
     if (!_options.report.empty()) ok = _report.Write(_options.report) && ok;
     return ok;

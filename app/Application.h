@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/AppOptions.h"
+#include "app/PlayTimeline.h"
 #include "app/RunReport.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ namespace app {
 class DebugTools;
 class GameContent;
 class PlatformServices;
+class ReplayRecorder;
 
 // One run of the game: owns the engine and the platform window (or the off-screen surface of a
 // headless run), runs the frame loop, records each frame's timings and writes the screenshot and the
@@ -28,7 +30,8 @@ class Application {
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // The process exit code: 0 on success, 1 when the run failed (logged).
+    // The process exit code: 0 on success, 1 when the run failed (logged), 2 when the recording given to
+    // --input cannot be replayed with these options (said in one line, before anything is played).
     int Run();
 
     // For subsystems that add their own keys to the report.
@@ -45,6 +48,10 @@ class Application {
   private:
     // --check-image: a tool run that opens no window and starts no engine.
     int CheckImage() const;
+    // --input with a recording: takes the recorded options. False (logged) when they cannot be had.
+    bool PrepareReplay();
+    // --record: starts recording once the run's seed, level and screen are known.
+    void StartRecording();
     bool RunLoop();
     // Windowed runs wait out the rest of the frame the game's target frame rate allows.
     void PaceFrame(std::chrono::steady_clock::time_point frameStart) const;
@@ -55,8 +62,14 @@ class Application {
     std::unique_ptr<PlatformServices> _platform;  // declared after the engine: withdrawn before it dies
     std::unique_ptr<GameContent> _content;        // after the platform: its sounds and data go first
     std::unique_ptr<DebugTools> _debug;           // its registry outlives the objects that register
+    std::unique_ptr<ReplayRecorder> _recorder;    // after the platform: lets go of its touch input first
     RunReport _report;
+    PlayTimeline _timeline;
     FrameHook _frameHook;
+    // Recorded and replayed plays advance every frame by the fixed step, in a window too, so that the
+    // recording of a window play replays headless exactly.
+    bool _fixedStep = false;
+    std::int64_t _framesRun = 0;
 };
 
 }  // namespace app

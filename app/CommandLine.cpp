@@ -139,7 +139,10 @@ const std::vector<OptionSpec>& Options() {
         {"--fullscreen", "", "open a full-screen window", Flag(&AppOptions::fullscreen)},
         {"--width", "N", "window width in pixels (default 540)", Int(&AppOptions::width, 16, 16384)},
         {"--height", "N", "window height in pixels (default 960)", Int(&AppOptions::height, 16, 16384)},
-        {"--input", "FILE", "play the scripted touches in FILE", Text(&AppOptions::input)},
+        {"--input", "FILE", "play the scripted touches in FILE (a recording replays as recorded)",
+         Text(&AppOptions::input)},
+        {"--record", "FILE", "write this play's touches to FILE, for --input to replay",
+         Text(&AppOptions::record)},
         {"--level", "N", "start at level N (0-based, as saved)",
          Int(&AppOptions::level, 0, BrannicTools::Core::Save::SaveLimits::MAX_LEVEL)},
         {"--validate", "", "check the authored data and exit", Flag(&AppOptions::validate)},
@@ -197,6 +200,7 @@ CommandLine::Result CommandLine::Parse(std::span<const std::string_view> args) {
             return Fail(std::string(arg) + " expects " + std::string(spec->valueName));
         }
         if (auto error = spec->apply(options, value)) return Fail(std::string(arg) + " " + *error);
+        options.given.insert(std::string(arg.substr(2)));
     }
 
     if (options.windowed && options.fullscreen) return Fail("--windowed and --fullscreen exclude each other");

@@ -47,6 +47,8 @@ PlatformServices::PlatformServices(engine::Engine& engine, const AppOptions& opt
     render.device.width = options.width;
     render.device.height = options.height;
     render.device.fullscreen = options.fullscreen;
+    // A recorded play replays on a screen of one size: the recording window keeps the size it opened at.
+    render.device.resizable = options.record.empty();
     // Read-back of every frame only when the run has no known last frame to capture.
     render.device.captureFrames = !options.screenshot.empty() && !options.frames;
     render.resources = _resources.get();

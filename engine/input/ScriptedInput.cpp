@@ -96,13 +96,15 @@ std::optional<ScriptedInput> ScriptedInput::load(const std::string& path, std::s
     return parse(*read.text, error);
 }
 
+glm::vec2 ScriptedInput::toPixels(float x, float y, int width, int height) {
+    return {x * static_cast<float>(width), (1.f - y) * static_cast<float>(height)};
+}
+
 void ScriptedInput::apply(std::int64_t frame, TouchInput& input) {
-    const float w = static_cast<float>(input.pixelWidth());
-    const float h = static_cast<float>(input.pixelHeight());
     while (next_ < steps_.size() && steps_[next_].frame < frame) ++next_;  // frames that were skipped
     for (; next_ < steps_.size() && steps_[next_].frame == frame; ++next_) {
         const Step& s = steps_[next_];
-        const glm::vec2 p{s.x * w, (1.f - s.y) * h};
+        const glm::vec2 p = toPixels(s.x, s.y, input.pixelWidth(), input.pixelHeight());
         switch (s.kind) {
             case Step::Kind::Down:
                 input.injectDown(0, p);

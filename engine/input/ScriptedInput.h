@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,10 @@ class ScriptedInput {
     static std::optional<ScriptedInput> parse(const std::string& text, std::string& error);
     // The script in a regular file of at most MAX_BYTES; nothing, with the reason in error, otherwise.
     static std::optional<ScriptedInput> load(const std::string& path, std::string& error);
+
+    // The pixel position (origin bottom left) of a step at fractions x, y (origin top left) on a screen of
+    // width × height pixels: what apply() injects, and what a recorder snaps live touches to.
+    static glm::vec2 toPixels(float x, float y, int width, int height);
 
     // Injects the steps of this frame (frames count from 1) into the touch input. Frames come in
     // increasing order, so the script is walked once, not searched every frame.

@@ -88,6 +88,7 @@ void TouchInput::injectCancel(int finger) {
 
 void TouchInput::queue(int finger, Raw kind, glm::vec2 position) {
     if (!std::isfinite(position.x) || !std::isfinite(position.y)) return;
+    if (filter_ && !filter_(finger, kind, position)) return;
     queued_[finger].push_back({kind, position});
 }
 

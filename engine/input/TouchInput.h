@@ -24,6 +24,13 @@ class TouchInput {
     // Synthetic mouse-from-touch and touch-from-mouse events are dropped so nothing counts twice.
     bool handleEvent(const SDL_Event& event);
 
+    // What a recorder sees of each pointer event as it is queued, from the platform or injected. It may move
+    // the position (to what its recording will replay) or drop the event (return false), so that the run it
+    // records is the run its recording replays. Null: every event is queued as it came.
+    enum class PointerAction { Down, Move, Up, Cancel };
+    using EventFilter = std::function<bool(int finger, PointerAction action, glm::vec2& position)>;
+    void setEventFilter(EventFilter filter) { filter_ = std::move(filter); }
+
     // Direct injection (scripted input, tests). Positions in pixels, origin bottom left.
     void injectDown(int finger, glm::vec2 position);
     void injectMove(int finger, glm::vec2 position);
@@ -51,7 +58,7 @@ class TouchInput {
     bool isOverInteractiveUi(int fingerId) const { return overUi_ && overUi_(fingerId); }
 
   private:
-    enum class Raw { Down, Move, Up, Cancel };
+    using Raw = PointerAction;
     struct RawEvent {
         Raw kind;
         glm::vec2 position;
@@ -76,6 +83,7 @@ class TouchInput {
     std::vector<Touch> captured_;
     CaptureQuery capture_;
     OverUiQuery overUi_;
+    EventFilter filter_;
     int pixelWidth_ = 540, pixelHeight_ = 960, windowWidth_ = 540, windowHeight_ = 960;
 };
 

@@ -24,6 +24,8 @@ class RenderDevice {
         int height = 960;
         std::string title = "Blobsiege";
         bool fullscreen = false;
+        // Windowed only: whether the player may resize the window (a recorded play keeps its size).
+        bool resizable = true;
         bool vsync = true;
         // Windowed only: keep a copy of every presented frame so screenshot() can save the last one
         // (a window's back buffer is undefined after presenting). Costs a read-back per frame.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,11 @@ TEST(CommandLineTest, AcceptsGoodArgumentLists) {
         {{"--fullscreen"}, [](const AppOptions& o) { return o.fullscreen; }},
         {{"--input", "touches.json", "--level", "0"},
          [](const AppOptions& o) { return o.input == "touches.json" && o.level == 0; }},
+        // What was named is remembered, so a replay's header fills in only the rest.
+        {{"--record", "play.replay", "--seed=3"},
+         [](const AppOptions& o) {
+             return o.record == "play.replay" && o.given == std::set<std::string>{"record", "seed"};
+         }},
         {{"--validate", "--no-analytics", "--gallery", "g.png"},
          [](const AppOptions& o) { return o.validate && o.noAnalytics && o.gallery == "g.png"; }},
         {{"--check-image", "x.png"}, [](const AppOptions& o) { return o.checkImage == "x.png"; }},
