@@ -6,7 +6,7 @@ BUILD := build
 ASAN_BUILD := build-asan
 HEADLESS_HINT := build/blobsiege --headless --frames 600 --screenshot shot.png
 
-.PHONY: all deps configure build build-all run test sanitize validate bench clean
+.PHONY: all deps configure build build-all run test sanitize validate bench package clean
 
 all: build
 
@@ -53,6 +53,10 @@ bench: configure
 	  echo "== $$name"; \
 	  "$$b" --benchmark_out=$(BUILD)/bench-$$name.json --benchmark_out_format=json; \
 	done; [ $$found -eq 1 ] || echo "make bench: no benchmarks built"
+
+# A .deb of the game whose dependencies dpkg-shlibdeps computes from the program, in build/package/.
+package: build
+	@cpack --preset deb
 
 clean:
 	@rm -rf $(BUILD) $(ASAN_BUILD)

@@ -161,11 +161,14 @@ bool Application::RunLoop() {
 }
 
 void Application::PaceFrame(std::chrono::steady_clock::time_point frameStart) const {
-    // Vsync alone runs at the display's rate; a game that asked for 30 fps must get 30.
+    // Vsync alone runs at the display's rate; a game that asked for 30 fps must get 30. A window that
+    // steps by a fixed time (recording or replaying) shows each step for as long as it lasts.
     const auto* settings = _engine->services().get<engine::ApplicationSettings>();
-    if (!settings || settings->targetFrameRate() <= 0) return;
-    const auto period = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(1.0 / settings->targetFrameRate()));
+    double seconds = _fixedStep ? _options.fixedDt : 0.0;
+    if (!_fixedStep && settings && settings->targetFrameRate() > 0)
+        seconds = 1.0 / settings->targetFrameRate();
+    if (seconds <= 0.0) return;
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     std::this_thread::sleep_until(frameStart + period);
 }
 
@@ -203,8 +206,9 @@ void Application::StartRecording() {
     }
     header.width = _platform->touch().pixelWidth();
     header.height = _platform->touch().pixelHeight();
-    // A window steps by the frame time the game paces it to, so it plays at its real rate.
-    if (!_options.headless && !_options.given.contains("fixed-dt"))
+    // A window steps by the frame time the game paces it to, so it plays at its real rate (a replayed
+    // recording keeps the step of its header).
+    if (!_options.headless && !_fixedStep && !_options.given.contains("fixed-dt"))
         _options.fixedDt = 1.0 / BrannicFramework::FrameworkSettings::TargetFrameRate();
     header.step = _options.fixedDt;
     header.speed = _options.speed;

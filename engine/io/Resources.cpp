@@ -58,6 +58,10 @@ std::optional<fs::path> Resources::locateRoot(const std::optional<fs::path>& ove
         return *overrideDir;
     }
     if (!executableDir.empty() && isDirectory(executableDir / "assets")) return executableDir / "assets";
+    if (!executableDir.empty() && !installedAssetsRelative().empty()) {
+        const fs::path installed = (executableDir / installedAssetsRelative()).lexically_normal();
+        if (isDirectory(installed)) return installed;
+    }
     if (isDirectory(sourceAssetsDir)) return sourceAssetsDir;
     IoLog::error("[Resources] no assets directory next to %s or at %s", executableDir.c_str(),
                  sourceAssetsDir.c_str());
@@ -70,6 +74,14 @@ fs::path Resources::executableDir() {
     fs::path dir(base);
     SDL_free(base);
     return dir;
+}
+
+fs::path Resources::installedAssetsRelative() {
+#ifdef BLOBSIEGE_INSTALLED_ASSETS
+    return fs::path(BLOBSIEGE_INSTALLED_ASSETS);
+#else
+    return {};
+#endif
 }
 
 fs::path Resources::sourceAssetsDir() {

@@ -14,8 +14,9 @@ namespace engine {
 class Resources {
   public:
     // Where the assets are: the override when given (it must be a directory), else "assets" next to the
-    // executable (installed layout), else the source tree's assets (running from a build directory).
-    // Nothing, logged, when none exists.
+    // executable, else the installed layout's share folder relative to the executable
+    // (bin/../share/blobsiege, so an installed tree can be moved as a whole), else the source tree's assets
+    // (running from a build directory). Nothing, logged, when none exists.
     static std::optional<std::filesystem::path> locateRoot(
         const std::optional<std::filesystem::path>& overrideDir);
     // The same search over explicit candidates; either may be empty.
@@ -24,6 +25,9 @@ class Resources {
         const std::filesystem::path& sourceAssetsDir);
     // The directory of the running executable, empty when the platform cannot tell.
     static std::filesystem::path executableDir();
+    // Where an installed program's assets are, relative to its folder ("../share/blobsiege"); empty in a
+    // build that knows no install layout.
+    static std::filesystem::path installedAssetsRelative();
     // The assets directory of the source tree this build came from.
     static std::filesystem::path sourceAssetsDir();
 

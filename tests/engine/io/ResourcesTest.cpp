@@ -91,6 +91,18 @@ TEST_F(ResourcesTest, RootIsTheOverrideThenNextToTheExecutableThenTheSourceTree)
     EXPECT_EQ(Resources::locateRoot(std::nullopt, fs::path(), source), source);
     EXPECT_EQ(Resources::locateRoot(std::nullopt, bareDir, missing), std::nullopt);
 
+    // Installed: bin/blobsiege finds share/blobsiege beside bin/, before the source tree, from any prefix.
+    const fs::path prefix = _dir.path() / "prefix";
+    ASSERT_FALSE(Resources::installedAssetsRelative().empty());
+    const fs::path installed = (prefix / "bin" / Resources::installedAssetsRelative()).lexically_normal();
+    fs::create_directories(prefix / "bin");
+    fs::create_directories(installed);
+    EXPECT_EQ(installed, prefix / "share" / "blobsiege");
+    EXPECT_EQ(Resources::locateRoot(std::nullopt, prefix / "bin", source), installed);
+    EXPECT_EQ(Resources::locateRoot(std::nullopt, prefix / "bin/", source), installed);
+    EXPECT_EQ(Resources::locateRoot(exeDir / "assets", prefix / "bin", source),
+              exeDir / "assets");  // --assets-dir still wins
+
     // This build always has its source tree's assets to fall back on.
     EXPECT_TRUE(Resources::locateRoot(std::nullopt).has_value());
 }
