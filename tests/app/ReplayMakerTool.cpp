@@ -115,7 +115,7 @@ TEST_P(ReplayMaker, RecordsAPlayOfTheBot) {
 
 INSTANTIATE_TEST_SUITE_P(DISABLED_Committed, ReplayMaker,
                          ::testing::Values(Scenario{"first-launch-tutorial-won", std::nullopt,
-                                                    PlayBot::Goal::Win, 11},
+                                                    PlayBot::Goal::Win, 4},
                                            Scenario{"tutorial-lost", std::nullopt, PlayBot::Goal::Lose, 11},
                                            Scenario{"home-level-won", 3, PlayBot::Goal::Win, 5}),
                          [](const auto& param) {
