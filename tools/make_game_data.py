@@ -274,6 +274,7 @@ def step(rotation, duration, angle=0.0, easing="Linear"):
 PATTERNS = {
     # Tutorial: the enemy stands still, then barely moves.
     "Still": ("Repeat", 0.0, [step("Pause", 4.0)]),
+    "Drift": ("Repeat", 0.0, [step("Right", 24.0, 360.0)]),
     "SlowSpin": ("Repeat", 0.0, [step("Right", 12.0, 360.0)]),
     "GentleSway": ("YoYo", 0.0, [step("Left", 2.5, 25.0, "EaseInOut"), step("Right", 2.5, 25.0, "EaseInOut")]),
     "TickTock": ("Repeat", 0.4, [step("Right", 0.6, 45.0, "EaseOut"), step("Pause", 0.9),
@@ -333,7 +334,7 @@ def make_materials():
 TUTORIALS = [
     # blobs, enemy, patterns, background, squad
     (12, "Blobby", "Still", "Meadow", ["Fire", "Water", "Plant"]),
-    (21, "Pebble", "SlowSpin", "Meadow", ["Fire", "Ice", "Electric"]),
+    (18, "Pebble", "Still", "Meadow", ["Fire", "Ice", "Electric"]),
     (16, "Flower", "GentleSway", "Lagoon", ["Water", "Rock", "Bomb"]),
 ]
 
@@ -341,8 +342,10 @@ TUTORIALS = [
 # less to hit), patterns from readable to erratic. Blob counts follow from both: the area each level asks to
 # carve away, divided by what a throw is expected to carve at that point of the curve (more as the player
 # learns to chain merges), plus spare throws for patterns that are hard to aim at.
+# The first levels after the tutorial rise from slow turns (Drift, 15° a second; SlowSpin, 30°) to the first
+# full-speed pattern (TickTock), so a new player meets a turning enemy before a quick one.
 CURVE = [
-    ("Blobby", "SlowSpin"), ("Heart", "GentleSway"), ("Pebble", "TickTock"), ("Flower", "SlowSpin"),
+    ("Blobby", "Drift"), ("Heart", "SlowSpin"), ("Pebble", "TickTock"), ("Flower", "SlowSpin"),
     ("Starfish", "Pendulum"), ("Heart", "Wobble"), ("Cloud", "TickTock"), ("Starfish", "Stutter"),
     ("Gear", "GentleSway"), ("Crab", "Pendulum"), ("Bat", "TickTock"), ("Cheese", "Spiral"),
     ("Cloud", "Restless"), ("Gear", "Sentinel"), ("Crab", "Whirl"), ("Urchin", "Wobble"),
@@ -352,13 +355,13 @@ CURVE = [
     ("Fortress", "Frenzy"),
 ]
 
-# Throws added to (or taken from) the count the formula gives, found by playing the levels with the test bot
-# (tools/win_rates.sh): a body that crumbles under stray merges (the starfish's thin arms) needs fewer throws
-# so that careless play still loses, one whose merges the bot reaches less often needs more.
-CURVE_ADJUST = {3: 4, 6: 4, 7: -2, 8: 2, 10: -1, 12: 2}
+# Throws added to (or taken from) the count the formula gives, found by playing the levels with the human-handed
+# test bot (tools/win_rates.sh, aim error and reaction time): the early levels climb from nearly always won
+# towards two wins in three, and the throw-away bot must still lose everywhere.
+CURVE_ADJUST = {3: 4, 4: 6, 5: 2, 6: 7, 8: 2, 10: -1, 11: 1, 12: 2}
 
 # Extra throws a pattern is worth: a still or slow enemy gives none, an erratic one several.
-PATTERN_SLACK = {"Still": 0, "SlowSpin": 0, "GentleSway": 1, "TickTock": 1, "Pendulum": 1, "Stutter": 2,
+PATTERN_SLACK = {"Still": 0, "Drift": 0, "SlowSpin": 0, "GentleSway": 1, "TickTock": 1, "Pendulum": 1, "Stutter": 2,
                  "Wobble": 2, "Spiral": 2, "Sentinel": 2, "Whirl": 3, "Restless": 3, "Shuffle": 3, "Storm": 3,
                  "Frenzy": 4}
 

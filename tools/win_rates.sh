@@ -1,7 +1,8 @@
 #!/bin/sh
-# Plays levels headless with the test bot and prints one line per level: win rate, blobs left at the wins,
-# how much of the enemy stood at the losses, and whether throwing every blob away still loses. It also draws
-# the lines as a PNG chart of the difficulty curve (tools/win_rates_chart.py, with Debian's matplotlib).
+# Plays levels headless with the test bot (a human-handed one, then one with perfect aim) and prints one line
+# per level: win rates, blobs left at the wins, how much of the enemy stood at the losses, and whether
+# throwing every blob away still loses. It also draws the lines as a PNG chart of the difficulty curve
+# (tools/win_rates_chart.py, with Debian's matplotlib).
 #   tools/win_rates.sh BUILD_DIR [FIRST [LAST]]     (levels 0..12 unless given)
 # BLOBSIEGE_WINRATE_SEEDS (default 8) and BLOBSIEGE_WINRATE_LOSE_SEEDS (default 2) set the runs per level;
 # BLOBSIEGE_WINRATE_JOBS (default: the processor count) how many levels play at once;

@@ -1,6 +1,8 @@
 // A designer's tool rather than a test (disabled, so CTest never runs it): plays each level of the real game
 // headless with PlayBot over several seeds and prints how often it is won, how many blobs are left at a win
-// and how much of the enemy still stands at a loss. A second bot that throws every blob away must lose.
+// and how much of the enemy still stands at a loss, first with perfect aim, then with a human's hand (aim
+// error and reaction time drawn from a seeded generator): the human's rates are the ones the level curve is
+// tuned to. A third bot that throws every blob away must lose.
 //
 //   blobsiege_tests --gtest_also_run_disabled_tests --gtest_filter='*LevelWinRates*'
 //
@@ -54,7 +56,7 @@ struct Outcome {
 };
 
 // One run of the game from a fresh data directory, starting at `level`, until a result screen shows.
-Outcome PlayOnce(int level, std::uint64_t seed, PlayBot::Goal goal) {
+Outcome PlayOnce(int level, std::uint64_t seed, PlayBot bot) {
     engine::test::TempDir dir;
     AppOptions options;
     options.headless = true;
@@ -68,7 +70,6 @@ Outcome PlayOnce(int level, std::uint64_t seed, PlayBot::Goal goal) {
     options.noAnalytics = true;
 
     Outcome outcome;
-    PlayBot bot(goal);
     int homeShownFor = 0;
     const Game::EnemyController* watched = nullptr;
     float lastSize = 0.f;
@@ -119,17 +120,33 @@ Outcome PlayOnce(int level, std::uint64_t seed, PlayBot::Goal goal) {
 
 class LevelWinRates : public ::testing::TestWithParam<int> {};
 
+// Wins of the human-handed bot over the seeds, as "w/n (p%)". It comes first on the line, where the chart
+// (tools/win_rates_chart.py) reads the win rate.
+std::string HumanWins(int level, int seeds) {
+    int wins = 0;
+    for (int s = 0; s < seeds; ++s) {
+        const auto seed = 3000u + static_cast<std::uint64_t>(s);
+        wins +=
+            PlayOnce(level, seed, PlayBot(PlayBot::Goal::Win, PlayBot::Human(seed))).end == Outcome::End::Won;
+    }
+    char text[48];
+    std::snprintf(text, sizeof text, "%d/%d (%3.0f%%)", wins, seeds, 100.0 * wins / seeds);
+    return text;
+}
+
 TEST_P(LevelWinRates, PlayBotOverSeeds) {
     const int level = GetParam();
     const int seeds = EnvInt("BLOBSIEGE_WINRATE_SEEDS", 8);
     const int loseSeeds = std::min(seeds, EnvInt("BLOBSIEGE_WINRATE_LOSE_SEEDS", 2));
+    const std::string human = HumanWins(level, seeds);
 
     int wins = 0, losses = 0, unfinished = 0, blobCount = 0, carves = 0;
     float carvedShare = 0.f;
     std::vector<int> blobsLeft;
     std::vector<float> enemyLeft;
     for (int s = 0; s < seeds; ++s) {
-        const Outcome outcome = PlayOnce(level, 1000u + static_cast<std::uint64_t>(s), PlayBot::Goal::Win);
+        const Outcome outcome =
+            PlayOnce(level, 1000u + static_cast<std::uint64_t>(s), PlayBot(PlayBot::Goal::Win));
         blobCount = outcome.blobCount;
         carves += outcome.carves;
         carvedShare += outcome.carvedShare;
@@ -150,7 +167,8 @@ TEST_P(LevelWinRates, PlayBotOverSeeds) {
     int thrownAwayLost = 0;
     float thrownAwayLeft = 0.f;
     for (int s = 0; s < loseSeeds; ++s) {
-        const Outcome outcome = PlayOnce(level, 2000u + static_cast<std::uint64_t>(s), PlayBot::Goal::Lose);
+        const Outcome outcome =
+            PlayOnce(level, 2000u + static_cast<std::uint64_t>(s), PlayBot(PlayBot::Goal::Lose));
         thrownAwayLost += outcome.end == Outcome::End::Lost;
         thrownAwayLeft += outcome.end == Outcome::End::Won ? 0.f : outcome.enemyLeft;
     }
@@ -165,9 +183,11 @@ TEST_P(LevelWinRates, PlayBotOverSeeds) {
     // A carve's share of the area the level asks for, and carves per run: what blob counts are made of.
     const float perCarve = carves ? 100.f * carvedShare / static_cast<float>(carves) : 0.f;
     std::printf(
-        "level %2d  blobs %2d  won %d/%d (%3.0f%%)  blobs left at wins: %-24s enemy left at losses: %-24s"
+        "level %2d  blobs %2d  won %s by hand, %d/%d (%3.0f%%) aimed perfectly  blobs left at wins: %-24s "
+        "enemy left "
+        "at losses: %-24s"
         "carves/run %4.1f at %4.1f%% each%s  throw-away bot lost %d/%d (%.0f%% left)\n",
-        level, blobCount, wins, seeds, 100.0 * wins / seeds, left.empty() ? "-" : left.c_str(),
+        level, blobCount, human.c_str(), wins, seeds, 100.0 * wins / seeds, left.empty() ? "-" : left.c_str(),
         progress.empty() ? "-" : progress.c_str(), static_cast<float>(carves) / static_cast<float>(seeds),
         perCarve, unfinished ? (" unfinished " + std::to_string(unfinished)).c_str() : "", thrownAwayLost,
         loseSeeds, loseSeeds ? 100.f * thrownAwayLeft / static_cast<float>(loseSeeds) : 0.f);

@@ -7,11 +7,16 @@
 // aims ahead of them by as far as the enemy turns while the blob flies, and lets go as soon as the path ends
 // on one. Asked to lose, it lands every blob as far as it can
 // from the blobs it would merge with. Its touches go through the touch input like a finger's.
+//
+// Given a human's hand it plays as a new player does: it sees the same path, but its finger lifts a reaction
+// time after the path ends on a blob (the enemy keeps turning meanwhile) and lands off its aim by a random
+// error, both drawn from a generator seeded per run, so a run replays exactly.
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 #include <optional>
+#include <random>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -53,7 +58,21 @@ class PlayBot {
     static constexpr float kOnTargetSlack = 0.05f;
     static constexpr float kPi = 3.14159265f;
 
+    // How far a human's hand is from perfect: its aim error (the spread of where the finger lifts, in world
+    // units along the throwing line) and its reaction time (frames between seeing the path end on a blob and
+    // lifting the finger), drawn for every throw.
+    struct Hand {
+        float aimError = 0.f;
+        int reactionMin = 2;
+        int reactionMax = 2;
+        std::uint64_t seed = 0;
+    };
+    // A new player at 30 frames a second: lifts within a quarter to half a second, lands within about a
+    // blob's width of the aim.
+    static Hand Human(std::uint64_t seed) { return {0.22f, 7, 15, seed}; }
+
     explicit PlayBot(Goal goal) : _goal(goal) {}
+    PlayBot(Goal goal, Hand hand) : _goal(goal), _hand(hand), _random(hand.seed) {}
 
     // This frame's touches, decided from what the game shows (call before the engine's update).
     void Step(engine::Engine& engine, engine::TouchInput& touch) {
@@ -90,6 +109,7 @@ class PlayBot {
         float best = 0.f;
         float bestScore = 1e9f;
         int release = -1;  // frames until the finger lifts, once decided
+        float slip = 0.f;  // how far off the decided position the finger lifts
         std::vector<engine::Ref<Game::Blob>> targets;
         float zone = 0.f;
         float onTarget = 0.f;
@@ -160,10 +180,10 @@ class PlayBot {
         Gesture& g = *_gesture;
         if (g.release >= 0) {
             if (g.release-- > 0) {
-                touch.injectMove(0, ScreenOf(engine, g.best));
+                touch.injectMove(0, ScreenOf(engine, g.best + g.slip));
                 return;
             }
-            touch.injectUp(0, ScreenOf(engine, g.best));
+            touch.injectUp(0, ScreenOf(engine, g.best + g.slip));
             _gesture.reset();
             _lastThrow = _frame;
             ++_throws;
@@ -171,7 +191,10 @@ class PlayBot {
         }
         if (g.wait > 0 && --g.wait > 0) return;
         if (g.wait == 0 && g.next > 0) Score(engine, g);
-        if (g.release >= 0) return;
+        if (g.release >= 0) {
+            Lift(g);
+            return;
+        }
         if (g.next < g.sweep.size() && thrower) {
             g.tried = g.sweep[g.next++];
             touch.injectMove(0, ScreenOf(engine, g.tried));
@@ -179,6 +202,14 @@ class PlayBot {
             return;
         }
         g.release = 2;
+        Lift(g);
+    }
+
+    // The hand's share of a release just decided: a reaction time before the finger lifts, and a slip.
+    void Lift(Gesture& g) {
+        if (_hand.aimError <= 0.f && _hand.reactionMax <= 2) return;
+        g.release = std::uniform_int_distribution<int>(_hand.reactionMin, _hand.reactionMax)(_random);
+        g.slip = std::normal_distribution<float>(0.f, _hand.aimError)(_random);
     }
 
     // How good a release at `tried` is: its path's end near a waiting blob, or near the family's part.
@@ -281,6 +312,8 @@ class PlayBot {
     }
 
     Goal _goal;
+    Hand _hand;
+    std::mt19937_64 _random;
     std::optional<Gesture> _gesture;
     std::optional<glm::vec2> _tapping;
     int _frame = 0;
