@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(DISABLED_Committed, ReplayMaker,
                          ::testing::Values(Scenario{"first-launch-tutorial-won", std::nullopt,
                                                     PlayBot::Goal::Win, 4},
                                            Scenario{"tutorial-lost", std::nullopt, PlayBot::Goal::Lose, 11},
-                                           Scenario{"home-level-won", 3, PlayBot::Goal::Win, 5}),
+                                           Scenario{"home-level-won", 3, PlayBot::Goal::Win, 8}),
                          [](const auto& param) {
                              std::string name = param.param.name;
                              std::erase(name, '-');
