@@ -9,34 +9,29 @@ namespace Game::UI {
 
 engine::TweenHandle AnchoredMove::ToY(engine::RectTransform* rect, float y, float seconds,
                                       engine::Ease ease) {
-    if (!rect) return {};
-    engine::TweenManager& tweens = rect->engine().tweens();
-    tweens.killByTarget(rect);
-    const engine::Ref<engine::RectTransform> target(rect);
-    return tweens
-        .to([target] { return target ? target->anchoredPosition().y : 0.f; },
-            [target](float value) {
-                if (target) target->setAnchoredPosition({target->anchoredPosition().x, value});
-            },
-            y, seconds)
-        .setEase(ease)
-        .setUpdate(true)
-        .setTarget(rect)
-        .link(rect->lifetime());
+    return Along(rect, 1, y, seconds, ease);
 }
 
 engine::TweenHandle AnchoredMove::ToX(engine::RectTransform* rect, float x, float seconds,
                                       engine::Ease ease) {
+    return Along(rect, 0, x, seconds, ease);
+}
+
+engine::TweenHandle AnchoredMove::Along(engine::RectTransform* rect, int axis, float to, float seconds,
+                                        engine::Ease ease) {
     if (!rect) return {};
     engine::TweenManager& tweens = rect->engine().tweens();
     tweens.killByTarget(rect);
     const engine::Ref<engine::RectTransform> target(rect);
     return tweens
-        .to([target] { return target ? target->anchoredPosition().x : 0.f; },
-            [target](float value) {
-                if (target) target->setAnchoredPosition({value, target->anchoredPosition().y});
+        .to([target, axis] { return target ? target->anchoredPosition()[axis] : 0.f; },
+            [target, axis](float value) {
+                if (!target) return;
+                glm::vec2 position = target->anchoredPosition();
+                position[axis] = value;
+                target->setAnchoredPosition(position);
             },
-            x, seconds)
+            to, seconds)
         .setEase(ease)
         .setUpdate(true)
         .setTarget(rect)

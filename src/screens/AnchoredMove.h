@@ -17,6 +17,12 @@ class AnchoredMove {
 
     static engine::TweenHandle ToY(engine::RectTransform* rect, float y, float seconds, engine::Ease ease);
     static engine::TweenHandle ToX(engine::RectTransform* rect, float x, float seconds, engine::Ease ease);
+
+  private:
+    // axis 0 is X, 1 is Y; the other coordinate is read afresh each step, so a move along one axis never
+    // undoes one along the other.
+    static engine::TweenHandle Along(engine::RectTransform* rect, int axis, float to, float seconds,
+                                     engine::Ease ease);
 };
 
 }  // namespace Game::UI
