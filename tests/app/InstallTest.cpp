@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "engine/io/TextFile.h"
 #include "tests/engine/io/TempDir.h"
 
 namespace app {
@@ -23,6 +25,18 @@ int RunIn(const fs::path& dir, const std::string& command) {
                              command + " >> '" + (dir / "log").string() + "' 2>&1";
     const int status = std::system(line.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// What a shell command prints, without its last newline; empty when it fails.
+std::string OutputOf(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+        if (::pclose(pipe) != 0) output.clear();
+    }
+    while (!output.empty() && output.back() == '\n') output.pop_back();
+    return output;
 }
 
 TEST(InstallTest, InstalledProgramRunsFromAnotherFolderOnItsOwnAssets) {
@@ -54,6 +68,16 @@ TEST(InstallTest, InstalledProgramRunsFromAnotherFolderOnItsOwnAssets) {
                     "appstreamcli validate --no-net '" +
                         (prefix / "share/metainfo" / (std::string(kAppId) + ".metainfo.xml")).string() + "'"),
               0);
+
+    // The release date is the date of the commit the build comes from, so it moves with every change.
+    const std::string source = fs::path(BLOBSIEGE_SOURCE_ASSETS).parent_path().string();
+    const std::string commitDate = OutputOf("git -C '" + source + "' log -1 --format=%cs");
+    const auto metainfo =
+        engine::TextFile::read(prefix / "share/metainfo" / (std::string(kAppId) + ".metainfo.xml"));
+    ASSERT_TRUE(metainfo);
+    if (!commitDate.empty()) {
+        EXPECT_NE(metainfo->find("date=\"" + commitDate + "\""), std::string::npos) << *metainfo;
+    }
 
     // Without its installed data the program fails: it never quietly falls back to the source tree's assets.
     fs::remove_all(prefix / "share/blobsiege/data");
