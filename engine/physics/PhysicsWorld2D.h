@@ -58,6 +58,9 @@ class PhysicsWorld2D : public SceneAttachment {
     // Takes gravity, iterations and the collision matrix of another world.
     void copySettingsFrom(const PhysicsWorld2D& other);
 
+    // Brings the world in line with the objects now, as a step or a query does first: new colliders get
+    // their shapes, moved objects their poses.
+    void syncWithScene() { prepare(); }
     // Advances the world by `deltaTime` seconds, then delivers the contacts. Returns false
     // (doing nothing) for a step that is not a positive finite time.
     [[nodiscard]] bool simulate(float deltaTime);
@@ -78,6 +81,9 @@ class PhysicsWorld2D : public SceneAttachment {
     int colliderCount() const { return static_cast<int>(colliders_.size()); }
     Lifetime lifetime() const { return life_.lifetime(); }
     Engine* engine() const { return engine_; }
+    // The physics engine's own world, read only: for tools that measure it or copy it into a world of
+    // their own (the benchmarks compare our step with the physics engine stepping the same scene).
+    const b2World& engineWorld() const { return *world_; }
     // The collider a fixture's id names, or null once that collider is gone: ids carry the generation of
     // their slot, so a reused slot never answers for its previous collider.
     Collider2D* colliderById(std::uint64_t id) const;
