@@ -7,20 +7,25 @@
 // Whole frames of the game beside the floors SDL sets, each at 540x960 and 1080x2340 (ms per frame):
 //   Floor/ClearPresent/<w>x<h>   clearing the target and presenting it
 //   Floor/BlendedQuad/<w>x<h>    the same plus one full-screen quad drawn blended, straight through SDL
-//   Frame/Gameplay/<w>x<h>       level 10 in play with the HUD: the enemy carved by craters round its rim
-//                                and blobs thrown at it, as many as leave it standing (counters say how
-//                                many of each)
-//   Frame/Home/<w>x<h>           the home screen over the same level before play
+//   Frame/Gameplay/<w>x<h>       level 10 in play with the HUD, reached through the home screen: the enemy
+//                                with 20 craters and 30 stuck blobs (counters say what the frame holds)
+//   Frame/Home/<w>x<h>           the home screen over level 10, idle
+//   Frame/Loading/<w>x<h>        the loading screen half way, over the home screen
 //   Frame/Title/<w>x<h>          the stand-in title scene
+// The frames time drawing and presenting only; the game steps one frame between them, untimed.
+// BENCH_RENDER_SHOTS=DIR saves the last frame of each as a PNG there.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/TitleScene.h"
+#include "bench/BootedGame.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DecalClip.h"
@@ -29,10 +34,16 @@
 #include "engine/render/RenderServices.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
+#include "framework/SceneLoadingScreen.h"
+#include "game/blob/Attractor.h"
+#include "game/blob/Blob.h"
 #include "game/data/BlobFamily.h"
+#include "game/enemy/EnemyController.h"
+#include "game/level/GameManager.h"
+#include "game/player/PlayerController.h"
+#include "game/pools/BlobsPooler.h"
 #include "screens/MainMenu.h"
-#include "screens/MenuLevelProgress.h"
-#include "tests/app/LevelPlayScene.h"
+#include "tests/engine/io/TempDir.h"
 
 namespace {
 
@@ -164,6 +175,27 @@ void FloorBlendedQuad(benchmark::State& state, ScreenSize size) {
     SDL_DestroyTexture(texture);
 }
 
+// Times drawing and presenting one frame per iteration; the game steps a frame between draws, untimed, so
+// animations and play go on as they would.
+void TimeDrawing(benchmark::State& state, engine::RenderServices& render, const std::function<void()>& step) {
+    render.render();
+    for (auto _ : state) {
+        state.PauseTiming();
+        step();
+        state.ResumeTiming();
+        render.render();
+    }
+}
+
+void SaveFrameIfAsked(engine::RenderServices& render, const std::string& name, ScreenSize size) {
+    // BENCH_RENDER_SHOTS=DIR keeps a picture of every frame benchmark, to see what is measured.
+    const char* dir = std::getenv("BENCH_RENDER_SHOTS");
+    if (!dir) return;
+    std::string file = name + "_" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png";
+    std::replace(file.begin(), file.end(), '/', '_');
+    (void)render.screenshot(std::string(dir) + "/" + file);
+}
+
 void FrameTitle(benchmark::State& state, ScreenSize size) {
     Engine engine;
     RenderServices::Options options;
@@ -172,67 +204,112 @@ void FrameTitle(benchmark::State& state, ScreenSize size) {
     app::TitleScene::Register(engine);
     engine.scenes().loadScene(app::TitleScene::kName);
     engine.run(2, 1.f / 60.f);
-    render.render();
-    for (auto _ : state) {
-        engine.frame(1.f / 60.f);
-        render.render();
-    }
+    TimeDrawing(state, render, [&engine] { engine.frame(1.f / 60.f); });
+    SaveFrameIfAsked(render, "Frame/Title", size);
 }
 
-// Level 10 set up as the game flow leaves it, at the given screen size.
-struct LevelFrame {
-    explicit LevelFrame(ScreenSize size) : scene(10, true, size.width, size.height) {
-        ok = scene.LoadLevel(10) != nullptr;
-        scene.Seconds(0.5f);
+constexpr int kBenchLevel = 10;
+
+// The game booted on level 10 and left on its home screen, idle.
+struct HomeStage {
+    explicit HomeStage(ScreenSize size) : game(dir.path(), size.width, size.height, kBenchLevel) {
+        if (!game.ok()) return;
+        game.Seconds(6.f);
+        ok = Game::UI::MainMenu::Instance() != nullptr && Game::UI::MainMenu::Instance()->IsShownOrAlmost();
     }
-    app::testing::LevelPlayScene scene;
+    engine::test::TempDir dir;
+    bench::BootedGame game;
     bool ok = false;
 };
 
 void FrameHome(benchmark::State& state, ScreenSize size) {
-    LevelFrame level(size);
-    Game::UI::MainMenu* home = level.ok ? Game::UI::MainMenu::Instance() : nullptr;
-    if (!home) {
+    HomeStage home(size);
+    if (!home.ok) {
         state.SkipWithError("no home screen");
         return;
     }
-    home->Show();
-    level.scene.Seconds(2.f);
-    for (auto _ : state) level.scene.Frames(1);
+    TimeDrawing(state, home.game.render(), [&home] { home.game.Step(); });
+    SaveFrameIfAsked(home.game.render(), "Frame/Home", size);
 }
 
-void FrameGameplay(benchmark::State& state, ScreenSize size) {
-    LevelFrame level(size);
-    app::testing::LevelPlayScene& scene = level.scene;
-    if (!level.ok || !scene.Rules() || !scene.Enemy()) {
-        state.SkipWithError("level 10 did not load");
+// The loading screen as a level load shows it, half way, over the game behind it.
+void FrameLoading(benchmark::State& state, ScreenSize size) {
+    HomeStage home(size);
+    BrannicFramework::SceneLoadingScreen* loading = BrannicFramework::SceneLoadingScreen::Instance();
+    if (!home.ok || !loading) {
+        state.SkipWithError("no loading screen");
         return;
     }
-    if (auto* hud = Game::UI::MenuLevelProgress::Instance()) hud->Show();
-    scene.Rules()->StartGame();
-    scene.Seconds(1.f);
-    Game::EnemyController* enemy = scene.Enemy();
-    // Craters round the rim, as merges of stuck blobs make them, while the enemy still stands.
-    int craters = 0;
-    for (; craters < 20 && enemy->LastProgress() > 0.6f; ++craters) {
-        const float a = 2.39996f * static_cast<float>(craters);
+    loading->Show();
+    loading->UpdateProgress(0.5f);
+    home.game.Seconds(1.f);
+    TimeDrawing(state, home.game.render(), [&home] { home.game.Step(); });
+    SaveFrameIfAsked(home.game.render(), "Frame/Loading", size);
+}
+
+// Level 10 in play with its HUD, reached from the home screen's PLAY button, and set up the same way every
+// run: craters carved round the enemy's rim, close enough to bite but not to end the level, then blobs
+// dropped into its attraction zone from all round in a cycle of families and levels that puts no two alike
+// side by side, so they stick where they land instead of merging. The counters report what the frame holds.
+void FrameGameplay(benchmark::State& state, ScreenSize size) {
+    constexpr int kCraters = 20;
+    constexpr int kBlobs = 30;
+    HomeStage home(size);
+    bench::BootedGame& game = home.game;
+    if (home.ok) {
+        // What the PLAY button does.
+        Game::UI::MainMenu::Instance()->OnPlayButtonClicked();
+        game.Seconds(8.f);
+    }
+    Game::GameManager* rules = Game::GameManager::Instance();
+    Game::EnemyController* enemy = rules ? rules->Enemy() : nullptr;
+    Game::PlayerController* thrower = rules ? rules->Spawner() : nullptr;
+    Game::BlobsPooler* pooler = game.ok() ? game.engine().findObjectOfType<Game::BlobsPooler>() : nullptr;
+    if (!enemy || !thrower || !pooler || !rules->IsGameStarted()) {
+        state.SkipWithError("level 10 did not start");
+        return;
+    }
+    int hits = 0;
+    const engine::ScopedConnection counted =
+        enemy->OnEnemyHit.connect([&hits](glm::vec2, float, int) { ++hits; });
+    for (int i = 0; i < kCraters; ++i) {
+        const float a = 2.39996f * static_cast<float>(i);
         enemy->Hit(Game::BlobFamily::Water, 1,
-                   enemy->GravityCenter() + 1.9f * glm::vec2(std::cos(a), std::sin(a)));
-        scene.Seconds(0.1f);
+                   enemy->GravityCenter() + 2.8f * glm::vec2(std::cos(a), std::sin(a)));
+        game.Steps(2);
     }
-    scene.Seconds(2.f);
-    // Blobs thrown until one is left, or until merges have carved the enemy close to its end.
-    const int blobs = scene.Rules()->BlobCount();
-    int thrown = 0;
-    for (; thrown + 1 < blobs && enemy->LastProgress() > 0.35f; ++thrown) {
-        scene.ThrowAt(-1.2f + 0.4f * static_cast<float>(thrown % 7));
-        scene.Seconds(0.7f);
+    const int cutting = hits;
+
+    const std::vector<Game::BlobFamily>& families = thrower->Families();
+    const int kinds = 3 * static_cast<int>(families.size());
+    for (int i = 0; i < kBlobs && kinds > 0; ++i) {
+        const int kind = i % kinds;
+        Game::Blob* blob = pooler->GetPooledBlob(families[static_cast<std::size_t>(kind) % families.size()],
+                                                 1 + kind / static_cast<int>(families.size()));
+        if (!blob) continue;
+        blob->SetPooled(true);
+        blob->ResetState(true);
+        const float a = 6.2831853f * static_cast<float>(i) / kBlobs;
+        blob->transform().setPosition(
+            glm::vec3(enemy->GravityCenter() + 4.5f * glm::vec2(std::cos(a), std::sin(a)), 0.f));
+        blob->Init(thrower->PhysicsData());
+        blob->EnablePhysics();
+        blob->object().setActive(true);
+        blob->Throw(0.f);
+        game.Steps(3);
     }
-    scene.Seconds(2.f);
-    for (auto _ : state) scene.Frames(1);
-    state.counters["blobs_thrown"] = thrown;
-    state.counters["craters"] = craters;
+    game.Seconds(3.f);
+    int stuck = 0;
+    const Game::Attractor* zone = enemy->object().getComponentInChildren<Game::Attractor>();
+    for (Game::Blob* blob : pooler->GetActiveBlobs())
+        stuck += zone && blob->object().parent() == zone->BlobParent();
+    state.counters["craters"] = kCraters;
+    state.counters["craters_cutting"] = cutting;
+    state.counters["merges"] = hits - cutting;
+    state.counters["stuck_blobs"] = stuck;
     state.counters["enemy_left"] = enemy->LastProgress();
+    TimeDrawing(state, game.render(), [&game] { game.Step(); });
+    SaveFrameIfAsked(game.render(), "Frame/Gameplay", size);
 }
 
 void RegisterFrames() {
@@ -248,6 +325,7 @@ void RegisterFrames() {
         add("Frame/Gameplay", FrameGameplay);
         add("Frame/Home", FrameHome);
         add("Frame/Title", FrameTitle);
+        add("Frame/Loading", FrameLoading);
     }
 }
 
