@@ -10,6 +10,7 @@
 
 #include "engine/render/CameraView.h"
 #include "engine/render/FontCache.h"
+#include "engine/render/PrescaledImages.h"
 #include "engine/render/SoftwareTriangleSplitter.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
@@ -222,6 +223,7 @@ void RenderContext::drawTriangles(const Texture* texture, std::span<const Vertex
             return s.vertices[static_cast<std::size_t>(i)].color.a == 255;
         });
     if (opaque && !texture && software_ && fillOpaqueRects()) return;
+    if (opaque && texture && software_ && prescaled_ && copyPrescaled(*texture)) return;
     if (software_ && texture)
         SoftwareTriangleSplitter::split(s.vertices, s.indices, std::max(texture->width(), texture->height()));
     if (opaque && sdlTexture) SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_NONE);
@@ -263,6 +265,47 @@ bool RenderContext::fillOpaqueRects() {
     SDL_SetRenderDrawBlendMode(renderer_, previous);
     ++drawCalls_;
     triangles_ += static_cast<int>(s.indices.size() / 3);
+    return true;
+}
+
+bool RenderContext::copyPrescaled(const Texture& texture) {
+    Scratch& s = *scratch_;
+    if (s.indices.size() != 6) return false;
+    const int b = s.indices[0];
+    const int expected[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
+    if (!std::equal(expected, expected + 6, s.indices.begin())) return false;
+    const SDL_Vertex& topLeft = s.vertices[static_cast<std::size_t>(b)];
+    const SDL_Vertex& topRight = s.vertices[static_cast<std::size_t>(b + 1)];
+    const SDL_Vertex& bottomRight = s.vertices[static_cast<std::size_t>(b + 2)];
+    const SDL_Vertex& bottomLeft = s.vertices[static_cast<std::size_t>(b + 3)];
+    // An upright rectangle on whole pixels, as appendClippedRect writes them, with the texture following.
+    const SDL_FPoint p0 = topLeft.position, p2 = bottomRight.position;
+    if (!(topRight.position.y == p0.y && topRight.position.x == p2.x && bottomLeft.position.x == p0.x &&
+          bottomLeft.position.y == p2.y && p0.x < p2.x && p0.y < p2.y))
+        return false;
+    if (p0.x != std::floor(p0.x) || p0.y != std::floor(p0.y) || p2.x != std::floor(p2.x) ||
+        p2.y != std::floor(p2.y))
+        return false;
+    if (topRight.tex_coord.y != topLeft.tex_coord.y || bottomLeft.tex_coord.x != topLeft.tex_coord.x ||
+        bottomRight.tex_coord.x != topRight.tex_coord.x || bottomRight.tex_coord.y != bottomLeft.tex_coord.y)
+        return false;
+    const int width = static_cast<int>(p2.x - p0.x), height = static_cast<int>(p2.y - p0.y);
+    // Worth a copy only for a good part of the target drawn at another size than its texels.
+    if (static_cast<long>(width) * height * 8 < static_cast<long>(width_) * height_) return false;
+    const float texelsWide = std::abs(bottomRight.tex_coord.x - topLeft.tex_coord.x) * float(texture.width());
+    const float texelsHigh =
+        std::abs(bottomRight.tex_coord.y - topLeft.tex_coord.y) * float(texture.height());
+    if (std::abs(texelsWide - float(width)) < 0.5f && std::abs(texelsHigh - float(height)) < 0.5f)
+        return false;
+    SDL_Texture* copy =
+        prescaled_->scaled(texture, width, height, topLeft.tex_coord, bottomRight.tex_coord, topLeft.color);
+    // Making a copy switched the render target and back, which drops the clip.
+    applyClip();
+    if (!copy) return false;
+    const SDL_Rect dst{static_cast<int>(p0.x), static_cast<int>(p0.y), width, height};
+    if (SDL_RenderCopy(renderer_, copy, nullptr, &dst) != 0) return false;
+    ++drawCalls_;
+    triangles_ += 2;
     return true;
 }
 

@@ -16,6 +16,7 @@ namespace engine {
 
 struct CameraView;
 class FontCache;
+class PrescaledImages;
 class Texture;
 class TextureCache;
 
@@ -77,6 +78,9 @@ class RenderContext {
                        const glm::vec2& pivot = {0.f, 0.f}, float rotationDegrees = 0.f, float scale = 1.f);
     glm::vec2 measureText(std::string_view text, const TextStyle& style) const;
 
+    // Where large opaque images drawn scaled keep their scaled copy (software renderer); none: scaled anew.
+    void setPrescaledImages(PrescaledImages* prescaled) { prescaled_ = prescaled; }
+
     int drawCalls() const { return drawCalls_; }
     int triangleCount() const { return triangles_; }
 
@@ -90,6 +94,9 @@ class RenderContext {
     bool clippedAway() const;
     // Fills the converted draw unblended if it is only rectangles; false (nothing drawn) otherwise.
     bool fillOpaqueRects();
+    // Copies the converted draw, one large opaque scaled rectangle, from its kept scaled copy; false
+    // (nothing drawn) when it is not such a draw or no copy is kept.
+    bool copyPrescaled(const Texture& texture);
 
     SDL_Renderer* renderer_;
     TextureCache* textures_;
@@ -101,6 +108,7 @@ class RenderContext {
     std::vector<Rect> clips_;
     std::vector<Vertex2D> projected_;
     std::unique_ptr<Scratch> scratch_;
+    PrescaledImages* prescaled_ = nullptr;
     int drawCalls_ = 0;
     int triangles_ = 0;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PrescaledImages.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderTexture.h"
@@ -17,6 +18,17 @@ namespace engine {
 
 RenderSystem::RenderSystem(Engine& engine, RenderDevice& device, TextureCache* textures, FontCache* fonts)
     : engine_(engine), device_(device), textures_(textures), fonts_(fonts) {}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::setKeepScaledImages(bool keep) {
+    keepScaledImages_ = keep;
+    if (!keep) prescaled_.reset();
+}
+
+int RenderSystem::keptScaledImages() const {
+    return prescaled_ ? prescaled_->made() : 0;
+}
 
 void RenderSystem::render() {
     draw();
@@ -38,6 +50,8 @@ void RenderSystem::draw() {
     device_.beginFrame(clearColor_);
     device_.fillScreen(engine_.screen());
     RenderContext context(device_.sdl(), textures_, fonts_, device_.width(), device_.height());
+    if (keepScaledImages_ && !prescaled_) prescaled_ = std::make_unique<PrescaledImages>(device_.sdl());
+    context.setPrescaledImages(prescaled_.get());
     for (Camera* camera : cameras)
         if (!camera->targetTexture())
             drawCamera(*camera, context, renderers, device_.width(), device_.height());
@@ -69,6 +83,7 @@ void RenderSystem::drawCameraIntoTexture(Camera& camera, const std::vector<Rende
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
     {
         RenderContext context(sdl, textures_, fonts_, target.width(), target.height());
+        context.setPrescaledImages(prescaled_.get());
         drawCamera(camera, context, renderers, target.width(), target.height());
         drawCalls += context.drawCalls();
         triangles += context.triangleCount();

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Lifetime.h"
@@ -10,6 +11,7 @@ namespace engine {
 class Camera;
 class Engine;
 class FontCache;
+class PrescaledImages;
 class RenderContext;
 class RenderDevice;
 class Renderer;
@@ -33,6 +35,7 @@ class RenderSystem {
     using OverlayPass = std::function<void(RenderContext&)>;
 
     RenderSystem(Engine& engine, RenderDevice& device, TextureCache* textures, FontCache* fonts);
+    ~RenderSystem();
     RenderSystem(const RenderSystem&) = delete;
     RenderSystem& operator=(const RenderSystem&) = delete;
 
@@ -52,6 +55,11 @@ class RenderSystem {
     void setClearColor(const Color& color) { clearColor_ = color; }
     const Color& clearColor() const { return clearColor_; }
     const RenderStats& lastStats() const { return stats_; }
+    // Whether large opaque images drawn scaled keep a scaled copy to draw from (on; tests compare the
+    // pictures with it off). Turning it off drops the copies.
+    void setKeepScaledImages(bool keep);
+    // Scaled copies made since they were last turned on.
+    int keptScaledImages() const;
 
   private:
     struct Pass {
@@ -75,6 +83,8 @@ class RenderSystem {
     Color clearColor_ = Color::black();
     RenderStats stats_;
     std::vector<Renderer*> visible_;
+    bool keepScaledImages_ = true;
+    std::unique_ptr<PrescaledImages> prescaled_;
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 struct SDL_Texture;
@@ -23,6 +24,10 @@ class Texture {
         return height_ > 0 ? static_cast<float>(width_) / static_cast<float>(height_) : 1.f;
     }
     const std::string& name() const { return name_; }
+    // Unique among the textures of the cache that issued it, 0 for others: what is kept of a texture's
+    // pixels (a scaled copy) is keyed by it, never by an address that a later texture may reuse.
+    std::uint64_t id() const { return id_; }
+    void setId(std::uint64_t id) { id_ = id; }
     // The magenta stand-in handed out for an image that could not be loaded.
     bool isPlaceholder() const { return placeholder_; }
     // Every pixel fully opaque (as uploaded): such a texture, drawn untinted by alpha, needs no blending,
@@ -40,6 +45,7 @@ class Texture {
     std::string name_;
     bool placeholder_;
     bool opaque_ = false;
+    std::uint64_t id_ = 0;
 };
 
 }  // namespace engine

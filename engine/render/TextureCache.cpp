@@ -268,6 +268,7 @@ std::shared_ptr<Texture> TextureCache::issue(SDL_Texture* sdl, int width, int he
     SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(sdl, SDL_ScaleModeLinear);
     auto texture = std::make_shared<Texture>(sdl, width, height, std::move(name));
+    texture->setId(++issuedCount_);
     // Forget textures nobody holds any more before the list doubles.
     if (issued_.size() >= 64 && issued_.size() == issued_.capacity())
         std::erase_if(issued_, [](const std::weak_ptr<Texture>& w) { return w.expired(); });

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -93,6 +94,7 @@ class TextureCache {
     std::unordered_set<std::string> reported_;
     // Every texture ever handed out, so the ones game code still holds can be released in time.
     std::vector<std::weak_ptr<Texture>> issued_;
+    std::uint64_t issuedCount_ = 0;
     std::shared_ptr<Texture> placeholder_;
 };
 

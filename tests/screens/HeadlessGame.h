@@ -74,6 +74,8 @@ class HeadlessGame {
         }
     }
 
+    engine::RenderServices& Render() { return _platform->render(); }
+
     // Draws the current frame and saves it as a PNG.
     bool Screenshot(const std::filesystem::path& path) {
         engine::RenderServices& render = _platform->render();
