@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <random>
 #include <thread>
@@ -12,12 +13,14 @@
 #include "app/GameContent.h"
 #include "app/GameFlowOptions.h"
 #include "app/PlatformServices.h"
+#include "app/RecordedSave.h"
 #include "app/ReplayHeader.h"
 #include "app/ReplayRecorder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/input/TouchInput.h"
+#include "engine/io/ScratchDirectory.h"
 #include "engine/platform/ApplicationSettings.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/RenderDevice.h"
@@ -31,7 +34,6 @@
 #include "game/data/ContentValidator.h"
 #include "game/level/GameManager.h"
 #include "save/PlayerSave.h"
-#include "save/SaveMaster.h"
 #include "screens/HomeScreenReport.h"
 #include "services/ads/LocalAdSettings.h"
 
@@ -97,6 +99,7 @@ int Application::Run() {
     GameAuthoring::Register(*_engine);
     FrameworkModules::Register(*_engine, GameAuthoring::ScreenTemplateNames());
     if (!BrannicFramework::Startup::run(*_engine)) return 1;
+    if (!RestoreReplaySave()) return 2;
     StartRecording();
     GameFlowOptions::AfterStartup(_options);
     _debug->CreateConsole(_options.debug, &_platform->events());
@@ -185,9 +188,51 @@ bool Application::PrepareReplay() {
         engine::Log::error("[App] cannot replay " + _options.input + ": it " + *conflict);
         return false;
     }
+    auto save = RecordedSave::Read(_options.input, error);
+    if (!save) {
+        engine::Log::error("[App] cannot replay " + _options.input + ": " + error);
+        return false;
+    }
+    if (!PrepareReplayData(!save->Empty())) return false;
+    _replaySave = std::move(*save);
     _fixedStep = true;
     engine::Log::info("[App] replaying " + _options.input + " (" + std::to_string(header->frames) +
-                      " frames)");
+                      " frames) in " + _options.dataDir);
+    return true;
+}
+
+bool Application::PrepareReplayData(bool carriesSave) {
+    namespace fs = std::filesystem;
+    if (_options.dataDir.empty()) {
+        _scratchData = engine::ScratchDirectory::Create("blobsiege-replay-");
+        if (!_scratchData) {
+            engine::Log::error("[App] cannot replay " + _options.input + ": no scratch data directory");
+            return false;
+        }
+        _options.dataDir = _scratchData->path().string();
+        return true;
+    }
+    std::error_code ec;
+    const fs::path dir(_options.dataDir);
+    if (!carriesSave || !fs::exists(fs::symlink_status(dir, ec)) ||
+        (fs::is_directory(dir, ec) && fs::is_empty(dir, ec)))
+        return true;
+    engine::Log::error(
+        "[App] cannot replay " + _options.input + ": it carries a save and --data-dir " + _options.dataDir +
+        " is not an empty directory (the replay would overwrite what is there); give a new or empty "
+        "one, or none");
+    return false;
+}
+
+bool Application::RestoreReplaySave() {
+    if (!_replaySave || _replaySave->Empty()) return true;
+    std::string error;
+    if (!_replaySave->Restore(error)) {
+        engine::Log::error("[App] cannot replay " + _options.input + ": its save is damaged: " + error);
+        return false;
+    }
+    engine::Log::info("[App] replaying from the save the recording carries (" +
+                      std::to_string(_replaySave->Records().size()) + " records)");
     return true;
 }
 
@@ -196,12 +241,16 @@ void Application::StartRecording() {
     ReplayHeader header;
     header.version = BLOBSIEGE_VERSION;
     header.seed = _engine->random().seed();
+    // The save as the run is about to load it (nothing has loaded yet), which the replay starts from.
+    BrannicTools::Core::Save::SaveSnapshot save = BrannicTools::Core::Save::SaveSnapshot::Capture();
     // The level the run starts at: the one asked for, else the one the save holds.
     header.level = _options.level.value_or(-1);
     if (header.level < 0) {
         using BrannicTools::Core::Save::PlayerSave;
-        const PlayerSave* save = BrannicTools::Core::Save::SaveMaster::GetSave<PlayerSave>();
-        header.level = save ? save->LevelToLoad : 0;
+        std::string error;
+        const auto loaded = save.Loaded(PlayerSave::TYPE_NAME, error);
+        const auto* player = dynamic_cast<const PlayerSave*>(loaded.get());
+        header.level = player ? player->LevelToLoad : 0;
         _options.level = header.level;
     }
     header.width = _platform->touch().pixelWidth();
@@ -212,7 +261,8 @@ void Application::StartRecording() {
         _options.fixedDt = 1.0 / BrannicFramework::FrameworkSettings::TargetFrameRate();
     header.step = _options.fixedDt;
     header.speed = _options.speed;
-    _recorder = std::make_unique<ReplayRecorder>(_options.record, std::move(header), _platform->touch());
+    _recorder = std::make_unique<ReplayRecorder>(_options.record, std::move(header), std::move(save),
+                                                 _platform->touch());
     _fixedStep = true;
 }
 

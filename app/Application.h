@@ -4,14 +4,17 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/AppOptions.h"
 #include "app/PlayTimeline.h"
 #include "app/RunReport.h"
+#include "save/SaveSnapshot.h"
 
 namespace engine {
 class Engine;
-}
+class ScratchDirectory;
+}  // namespace engine
 
 namespace app {
 
@@ -31,7 +34,8 @@ class Application {
     Application& operator=(const Application&) = delete;
 
     // The process exit code: 0 on success, 1 when the run failed (logged), 2 when the recording given to
-    // --input cannot be replayed with these options (said in one line, before anything is played).
+    // --input cannot be replayed with these options or carries a damaged save (said in one line, before
+    // anything is played).
     int Run();
 
     // For subsystems that add their own keys to the report.
@@ -48,8 +52,16 @@ class Application {
   private:
     // --check-image: a tool run that opens no window and starts no engine.
     int CheckImage() const;
-    // --input with a recording: takes the recorded options. False (logged) when they cannot be had.
+    // --input with a recording: takes the recorded options and the save it carries. False (logged) when they
+    // cannot be had.
     bool PrepareReplay();
+    // A replay never plays in the player's own data directory. Without --data-dir it plays in a scratch one,
+    // removed at the end; a recording that carries a save is given only a new or empty one, which its save
+    // then fills. False (logged) otherwise.
+    bool PrepareReplayData(bool carriesSave);
+    // Writes the recording's save into the run's data directory before the records load. False (logged) for
+    // a save that loading would refuse.
+    bool RestoreReplaySave();
     // --record: starts recording once the run's seed, level and screen are known.
     void StartRecording();
     bool RunLoop();
@@ -58,6 +70,8 @@ class Application {
     bool Finish();
 
     AppOptions _options;
+    std::unique_ptr<engine::ScratchDirectory> _scratchData;  // first: removed after everything has let go
+    std::optional<BrannicTools::Core::Save::SaveSnapshot> _replaySave;
     std::unique_ptr<engine::Engine> _engine;
     std::unique_ptr<PlatformServices> _platform;  // declared after the engine: withdrawn before it dies
     std::unique_ptr<GameContent> _content;        // after the platform: its sounds and data go first

@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 #include <limits>
 
+#include "app/RecordedSave.h"
 #include "engine/core/Log.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/input/TouchInput.h"
@@ -33,8 +34,9 @@ const char* ActionWord(engine::TouchInput::PointerAction action) {
 
 }  // namespace
 
-ReplayRecorder::ReplayRecorder(std::filesystem::path file, ReplayHeader header, engine::TouchInput& touch)
-    : _file(std::move(file)), _header(std::move(header)), _touch(touch) {
+ReplayRecorder::ReplayRecorder(std::filesystem::path file, ReplayHeader header,
+                               BrannicTools::Core::Save::SaveSnapshot save, engine::TouchInput& touch)
+    : _file(std::move(file)), _header(std::move(header)), _save(std::move(save)), _touch(touch) {
     _touch.setEventFilter([this](int finger, engine::TouchInput::PointerAction action, glm::vec2& position) {
         if (finger != 0 || action == engine::TouchInput::PointerAction::Cancel) return false;
         const int width = std::max(_touch.pixelWidth(), 1);
@@ -56,7 +58,7 @@ ReplayRecorder::~ReplayRecorder() {
 bool ReplayRecorder::Finish(std::int64_t frames) {
     // --frames is an int, so a replay of a longer window play stops at the largest one.
     _header.frames = static_cast<int>(std::clamp<std::int64_t>(frames, 1, std::numeric_limits<int>::max()));
-    const std::string text = _header.ToLine() + "\n" + _lines;
+    const std::string text = _header.ToLine() + "\n" + RecordedSave::Lines(_save) + _lines;
     if (!engine::TextFile::writeAtomic(_file, text)) {
         engine::Log::error("[App] cannot write the recording " + _file.string());
         return false;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/ReplayHeader.h"
+#include "save/SaveSnapshot.h"
 
 namespace engine {
 class TouchInput;
@@ -17,10 +18,12 @@ namespace app {
 // test's hand) and snaps each position to the fraction it writes, so the recorded run already plays
 // exactly what its replay will. Only the first finger is recorded, as the script format knows only it:
 // while recording, other fingers (and cancelled touches, which the format cannot say) are not played.
-// The file is written whole at the end (through a temporary, so a failed write leaves no torn file).
+// The save the play started from goes under the header (app/RecordedSave.h), so the replay starts from it
+// too. The file is written whole at the end (through a temporary, so a failed write leaves no torn file).
 class ReplayRecorder {
   public:
-    ReplayRecorder(std::filesystem::path file, ReplayHeader header, engine::TouchInput& touch);
+    ReplayRecorder(std::filesystem::path file, ReplayHeader header,
+                   BrannicTools::Core::Save::SaveSnapshot save, engine::TouchInput& touch);
     ~ReplayRecorder();
     ReplayRecorder(const ReplayRecorder&) = delete;
     ReplayRecorder& operator=(const ReplayRecorder&) = delete;
@@ -36,6 +39,7 @@ class ReplayRecorder {
   private:
     std::filesystem::path _file;
     ReplayHeader _header;
+    BrannicTools::Core::Save::SaveSnapshot _save;
     engine::TouchInput& _touch;
     std::string _lines;
     std::int64_t _frame = 0;

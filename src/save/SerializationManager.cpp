@@ -121,19 +121,35 @@ bool SerializationManager::OverwriteFromJson(SaveData& data, const fs::path& fil
         return false;
     }
 
-    // Reading overwrites in place, so a file that turns out bad halfway must not leave half its values
+    std::string error;
+    if (OverwriteFromText(data, *text, filePath.string(), error)) return true;
+    LogLoadError(filePath);
+    engine::Log::error("[Save] " + error);
+    KeepCorruptCopy(filePath);
+    return false;
+}
+
+bool SerializationManager::PeekFromJson(SaveData& data, const fs::path& filePath) {
+    if (!Exists(filePath)) return false;
+    const std::optional<std::string> text = RunStorage().readText(filePath);
+    std::string error;
+    return text && OverwriteFromText(data, *text, filePath.string(), error);
+}
+
+bool SerializationManager::OverwriteFromText(SaveData& data, const std::string& text,
+                                             const std::string& origin, std::string& error) {
+    // Reading overwrites in place, so a text that turns out bad halfway must not leave half its values
     // behind: the record is put back from this copy.
     const std::optional<std::string> before = ToJson(data);
 
-    engine::JsonReader reader(filePath.string());
-    if (reader.parse(*text)) {
+    engine::JsonReader reader(origin);
+    if (reader.parse(text)) {
         engine::JsonObjectReader root = reader.root();
         data.Read(root, SaveData::ReadSource::SaveFile);
     }
     if (reader.ok()) return true;
 
-    LogLoadError(filePath);
-    engine::Log::error("[Save] " + reader.errorText());
+    error = reader.errorText();
     if (before) {
         engine::JsonReader restore("restore");
         if (restore.parse(*before)) {
@@ -141,7 +157,6 @@ bool SerializationManager::OverwriteFromJson(SaveData& data, const fs::path& fil
             data.Read(root, SaveData::ReadSource::SaveFile);
         }
     }
-    KeepCorruptCopy(filePath);
     return false;
 }
 

@@ -29,6 +29,13 @@ class SerializationManager {
     // be read, is not JSON or holds a value of the wrong type or out of range (logged; the file is moved
     // aside and data keeps the values it had).
     [[nodiscard]] static bool OverwriteFromJson(SaveData& data, const std::filesystem::path& filePath);
+    // What OverwriteFromJson would read, leaving the disk alone (a bad file is not moved aside): false when
+    // there is no readable file or it holds a bad value, data then keeps its values.
+    [[nodiscard]] static bool PeekFromJson(SaveData& data, const std::filesystem::path& filePath);
+    // The same reading from JSON text that came from elsewhere, all or nothing: false with the reason in
+    // error (naming origin) when the text is not JSON or holds a value of the wrong type or out of range.
+    [[nodiscard]] static bool OverwriteFromText(SaveData& data, const std::string& text,
+                                                const std::string& origin, std::string& error);
 
     // The record as compact JSON; nothing (with the reason in error) when a value cannot be written.
     static std::optional<std::string> ToJson(const SaveData& data, std::string* error = nullptr);
