@@ -67,13 +67,37 @@ glm::mat4 Transform::worldToLocalMatrix() const {
     return glm::inverse(localToWorldMatrix());
 }
 
+namespace {
+
+// The two halves of placing a point through a parent's frame: position() and setPosition() and
+// moveInPlane() all go through these, so a value written reads back the same whichever is used.
+glm::vec3 toWorld(const glm::mat4& parentToWorld, const glm::vec3& local) {
+    return glm::vec3(parentToWorld * glm::vec4(local, 1.f));
+}
+glm::vec3 toLocal(const glm::mat4& parentToWorld, const glm::vec3& world) {
+    return glm::vec3(glm::inverse(parentToWorld) * glm::vec4(world, 1.f));
+}
+
+}  // namespace
+
 glm::vec3 Transform::position() const {
     if (!parent_) return localPosition_;
-    return glm::vec3(parent_->localToWorldMatrix() * glm::vec4(localPosition_, 1.f));
+    return toWorld(parent_->localToWorldMatrix(), localPosition_);
 }
 
 void Transform::setPosition(const glm::vec3& world) {
-    localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
+    localPosition_ = parent_ ? toLocal(parent_->localToWorldMatrix(), world) : world;
+}
+
+glm::vec3 Transform::moveInPlane(const glm::vec2& world) {
+    if (!parent_) {
+        localPosition_ = glm::vec3(world, localPosition_.z);
+        return localPosition_;
+    }
+    const glm::mat4 parentToWorld = parent_->localToWorldMatrix();
+    const float depth = toWorld(parentToWorld, localPosition_).z;
+    localPosition_ = toLocal(parentToWorld, glm::vec3(world, depth));
+    return toWorld(parentToWorld, localPosition_);
 }
 
 glm::quat Transform::rotation() const {

@@ -32,6 +32,10 @@ class Transform {
     // World space.
     glm::vec3 position() const;
     void setPosition(const glm::vec3& world);
+    // Moves to a world x/y, keeping the world depth, and answers the world position as position()
+    // now reads it back (through the parent's frame, rounding included). One pass over the parents
+    // instead of the three a read, a write and a read-back would take.
+    glm::vec3 moveInPlane(const glm::vec2& world);
     glm::quat rotation() const;
     void setRotation(const glm::quat& world);
     glm::vec3 eulerAngles() const;

@@ -105,14 +105,18 @@ void ContactTracker2D::deliver() {
         std::vector<Listener> listenersB;
     };
     std::vector<Pending> events;
+    std::vector<Listener> listenersA, listenersB;
     // First settle every pair and take what the events need, while the contacts are all valid:
-    // the listeners called below may destroy shapes, which ends contacts.
+    // the listeners called below may destroy shapes, which ends contacts. Most pairs touch on
+    // with nobody listening for stays, so an event is only made once it has listeners.
     auto queue = [&](Phase phase, bool trigger, const Pair& pair, const std::vector<b2Contact*>* current,
                      const Snapshot* taken) {
-        Pending event{phase, trigger, pair.a, pair.b, {}, {}, {}};
-        gatherListeners(pair.a.get(), phase == Phase::Stay, event.listenersA);
-        gatherListeners(pair.b.get(), phase == Phase::Stay, event.listenersB);
-        if (event.listenersA.empty() && event.listenersB.empty()) return;
+        listenersA.clear();
+        listenersB.clear();
+        gatherListeners(pair.a.get(), phase == Phase::Stay, listenersA);
+        gatherListeners(pair.b.get(), phase == Phase::Stay, listenersB);
+        if (listenersA.empty() && listenersB.empty()) return;
+        Pending event{phase, trigger, pair.a, pair.b, {}, std::move(listenersA), std::move(listenersB)};
         if (taken) event.data = *taken;
         if (current && !trigger) capture(*current, event.data, true);
         events.push_back(std::move(event));

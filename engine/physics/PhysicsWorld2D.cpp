@@ -294,7 +294,17 @@ void PhysicsWorld2D::syncMovedBodies() {
     for (Collider2D* collider : colliders_) collider->followTransform();
 }
 
+bool PhysicsWorld2D::anyBodyAsleep() const {
+    for (const b2Body* b = world_->GetBodyList(); b; b = b->GetNext())
+        if (b->GetType() != b2_staticBody && b->IsEnabled() && !b->IsAwake()) return true;
+    return false;
+}
+
 void PhysicsWorld2D::wakeAround(b2Body& body) {
+    // Waking only changes sleeping bodies. In play there are often none (what rides a moved body
+    // was moved awake with it), and a walk over the bodies costs less than a query over a large
+    // outline's many edges.
+    if (!anyBodyAsleep()) return;
     b2AABB box;
     bool any = false;
     for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())

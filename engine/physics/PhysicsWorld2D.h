@@ -115,6 +115,7 @@ class PhysicsWorld2D : public SceneAttachment {
     // Wakes the bodies near one that was moved by hand: a sleeping body is not woken by what
     // moves into it.
     void wakeAround(b2Body& body);
+    bool anyBodyAsleep() const;
 
     struct ColliderSlot {
         Collider2D* collider = nullptr;

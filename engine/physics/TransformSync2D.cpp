@@ -34,12 +34,13 @@ void TransformSync2D::record(const Transform& transform) {
 }
 
 void TransformSync2D::write(Transform& transform, const Pose& pose, float previousAngle) {
-    const glm::vec3 old = transform.position();
-    transform.setPosition(glm::vec3(pose.position, old.z));
+    position_ = transform.moveInPlane(pose.position);
     const float turn = pose.angle - previousAngle;
     if (turn != 0.f)
         transform.setRotation(glm::angleAxis(turn, glm::vec3(0.f, 0.f, 1.f)) * transform.rotation());
-    record(transform);
+    // Turning the transform leaves its position where it was.
+    rotation_ = transform.rotation();
+    valid_ = true;
 }
 
 }  // namespace engine

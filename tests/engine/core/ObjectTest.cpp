@@ -150,6 +150,33 @@ TEST(ObjectTransform, WorldAndLocalConversionsFollowParent) {
     EXPECT_NEAR(child->transform().localScale().x, 2, 1e-5);
 }
 
+// Physics writes bodies back with moveInPlane and later compares position() with its answer, so
+// the answer must be the read-back to the bit, and the move the one setPosition would make.
+TEST(ObjectTransform, MoveInPlaneKeepsDepthAndAnswersWhatPositionReadsBack) {
+    Engine engine;
+    Object* top = Object::create("top");
+    top->transform().setLocalPosition({10, -3, 4});
+    top->transform().setLocalEulerAngles({20, 0, 33});  // tilted: the depth is not the local z
+    top->transform().setLocalScale({2, 0.5f, 3});
+    Object* middle = Object::create("middle", top);
+    middle->transform().setLocalEulerAngles({0, 0, -71});
+    for (Object* parent : {static_cast<Object*>(nullptr), top, middle}) {
+        SCOPED_TRACE(parent ? parent->name() : "no parent");
+        Object* moved = Object::create("moved", parent);
+        Object* placed = Object::create("placed", parent);
+        for (Object* o : {moved, placed}) o->transform().setLocalPosition({1.1f, 2.3f, -0.7f});
+        const float depth = moved->transform().position().z;
+
+        const glm::vec3 answer = moved->transform().moveInPlane({5.3f, -1.7f});
+        placed->transform().setPosition({5.3f, -1.7f, depth});
+        EXPECT_EQ(answer, moved->transform().position());
+        EXPECT_EQ(moved->transform().localPosition(), placed->transform().localPosition());
+        EXPECT_NEAR(answer.x, 5.3f, 1e-4f);
+        EXPECT_NEAR(answer.y, -1.7f, 1e-4f);
+        EXPECT_NEAR(answer.z, depth, 1e-4f);
+    }
+}
+
 TEST(ObjectClone, CopiesTreeAndCloneableComponents) {
     Engine engine;
     Object* root = Object::create("root");

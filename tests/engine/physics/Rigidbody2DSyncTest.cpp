@@ -29,9 +29,6 @@ TEST_P(Physics2DTurningParent, MovesTheChildColliderBeforeTheStep) {
     EXPECT_EQ(box->attachedRigidbody() != nullptr, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Parent, Physics2DTurningParent, ::testing::Values(true, false),
-                         [](const auto& testCase) { return testCase.param ? "Kinematic" : "Plain"; });
-
 TEST_F(Physics2DTest, KinematicBodyTurnedByItsVelocityCarriesChildTransforms) {
     Object* pivot = engine.createObject("Pivot");
     auto* body = pivot->addComponent<Rigidbody2D>();
@@ -48,15 +45,19 @@ TEST_F(Physics2DTest, KinematicBodyTurnedByItsVelocityCarriesChildTransforms) {
     EXPECT_TRUE(finds(world(), {0.f, 3.f}, box));
 }
 
-TEST_F(Physics2DTest, BallOnATurningPlatformIsCarriedOff) {
-    // Regression guard for teleported kinematic bodies: the resting ball must be woken and pushed.
+// Regression guard for teleported platforms, on a kinematic body or static on their own: the
+// sleeping ball must be woken and pushed.
+TEST_P(Physics2DTurningParent, BallOnATurningPlatformIsCarriedOff) {
     Object* pivot = engine.createObject("Pivot");
-    pivot->addComponent<Rigidbody2D>()->setBodyType(RigidbodyType2D::Kinematic);
-    auto* slab = ground(true, pivot);
-    (void)slab;
+    if (GetParam()) pivot->addComponent<Rigidbody2D>()->setBodyType(RigidbodyType2D::Kinematic);
+    ground(true, pivot);
     Rigidbody2D* body = ball({4.f, 0.6f});
+    Rigidbody2D* far = ball({40.f, 0.6f});  // awake, out of reach of the platform
+    far->setGravityScale(0.f);
+    far->setSleepMode(RigidbodySleepMode2D::NeverSleep);
     step(120);  // settle and fall asleep
     ASSERT_NEAR(body->position().y, 0.5f, 0.05f);
+    ASSERT_FALSE(body->isAwake());
     for (int i = 0; i < 60; ++i) {
         pivot->transform().rotateZ(0.5f);
         step();
@@ -64,6 +65,9 @@ TEST_F(Physics2DTest, BallOnATurningPlatformIsCarriedOff) {
     EXPECT_GT(body->position().y, 0.8f) << "lifted by the tilting slab";
     EXPECT_LT(body->position().x, 4.f) << "and rolling down it";
 }
+
+INSTANTIATE_TEST_SUITE_P(Parent, Physics2DTurningParent, ::testing::Values(true, false),
+                         [](const auto& testCase) { return testCase.param ? "Kinematic" : "Plain"; });
 
 TEST_F(Physics2DTest, BodyMovedByCodeStartsTheStepWhereItsTransformIs) {
     ground();

@@ -45,9 +45,13 @@ TEST(BlobPlayTest, AThrownBlobIsPulledInSticksAndTurnsWithTheEnemy) {
     scene.thrower->OnTouchUp(finger);
     scene.Run(0.1f);
     EXPECT_GT(blob->Body()->velocity().y, 10.f);  // flies up
+    // Fast enough to pass through thin parts between two steps: checked continuously in flight,
+    // and, once stuck, discretely like any resting body (a crowd of stuck blobs costs far less).
+    EXPECT_EQ(blob->Body()->collisionDetectionMode(), engine::CollisionDetectionMode2D::Continuous);
     scene.Run(1.4f);
     EXPECT_TRUE(blob->IsAttracted());
     ASSERT_EQ(blob->object().parent(), scene.Holder());
+    EXPECT_EQ(blob->Body()->collisionDetectionMode(), engine::CollisionDetectionMode2D::Discrete);
 
     // Relative to the turning part of the enemy the blob stays put while the enemy turns.
     engine::Transform& turning = scene.Holder()->transform();
