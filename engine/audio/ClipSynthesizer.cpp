@@ -4,6 +4,7 @@
 #include <cassert>
 #include <exception>
 
+#include "engine/audio/RecipeStop.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -41,6 +42,7 @@ int ClipSynthesizer::defaultThreads() {
 }
 
 void ClipSynthesizer::work() {
+    const RecipeStop::Scope stoppable(stopping_);
     while (!stopping_) {
         const std::size_t i = next_++;
         if (i >= jobs_.size()) return;
@@ -51,6 +53,8 @@ void ClipSynthesizer::work() {
                 assert(clip->sampleRate() == job.sampleRate && "the clip was announced at another rate");
                 samples = clip->samples();
             }
+        } catch (const RecipeStopped&) {
+            // Stopped on the way out: silent, like the recipes never started.
         } catch (const std::exception& e) {
             // A sound that cannot be made plays as silence rather than taking the game down.
             job.failure = e.what();

@@ -18,8 +18,9 @@ namespace engine {
 // yet. Recipes run in the order added, several at a time, so the ones needed first (or the longest) go
 // first. Recipes must be self-contained: they run on other threads and touch nothing shared.
 //
-// Destroying the synthesizer lets running recipes finish and drops those not started: their clips
-// then read as empty (silent), which only matters for a game that is quitting anyway. A recipe that
+// Destroying the synthesizer stops the running recipes at their next Synth event (see RecipeStop) and
+// drops those not started: their clips then read as empty (silent), which only matters for a game that is
+// quitting anyway, and quitting does not wait for music still being made. A recipe that
 // throws gives a silent clip too, and is logged then (the log is not written from the workers).
 class ClipSynthesizer {
   public:

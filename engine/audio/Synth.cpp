@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/audio/RecipeStop.h"
+
 namespace engine {
 namespace {
 
@@ -74,6 +76,7 @@ void Synth::add(std::size_t index, float value) {
 }
 
 void Synth::tone(const Tone& tone) {
+    RecipeStop::check();
     const float length = tone.env.length(tone.gate);
     const std::size_t count = indexOf(length);
     const std::size_t first = indexOf(tone.start);
@@ -138,6 +141,7 @@ void Synth::tone(const Tone& tone) {
 }
 
 void Synth::noise(const Noise& noise) {
+    RecipeStop::check();
     const float length = noise.env.length(noise.gate);
     const std::size_t count = indexOf(length);
     const std::size_t first = indexOf(noise.start);
@@ -179,6 +183,7 @@ void Synth::noise(const Noise& noise) {
 }
 
 void Synth::pluck(float start, float freq, float amp, float decay, float brightness) {
+    RecipeStop::check();
     const std::size_t period = std::max<std::size_t>(2, static_cast<std::size_t>(sampleRate_ / freq));
     std::vector<float> line(period);
     // The excitation's colour is the string's colour: a duller burst gives a softer, woodier pluck.
@@ -212,6 +217,7 @@ void Synth::partials(float start, float freq, float amp, const std::vector<Parti
 }
 
 void Synth::crackle(float start, float duration, float density, float amp, float cutoff) {
+    RecipeStop::check();
     const int count = static_cast<int>(density * duration);
     for (int c = 0; c < count; ++c) {
         const float u = random_.uniform();
@@ -235,12 +241,14 @@ void Synth::crackle(float start, float duration, float density, float amp, float
 }
 
 void Synth::mix(const Synth& other, float start, float gain) {
+    RecipeStop::check();
     const std::size_t first = indexOf(start);
     reserve(first + other.buffer_.size());
     for (std::size_t i = 0; i < other.buffer_.size(); ++i) buffer_[first + i] += other.buffer_[i] * gain;
 }
 
 void Synth::echo(float delay, float feedback, float mix) {
+    RecipeStop::check();
     const std::size_t d = std::max<std::size_t>(1, indexOf(delay));
     const float fb = std::clamp(feedback, 0.0f, 0.95f);
     // Enough tail for the repeats to fall below -60 dB.

@@ -3,9 +3,11 @@
 #include <atomic>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/ClipSynthesizer.h"
+#include "engine/audio/Synth.h"
 #include "engine/core/Log.h"
 
 using namespace engine;
@@ -60,4 +62,28 @@ TEST(ClipSynthesizer, DroppedAndFailedRecipesGiveSilentClips) {
     EXPECT_TRUE(neverStarted->samples().empty());
     EXPECT_DOUBLE_EQ(neverStarted->duration(), 0.0);
     EXPECT_TRUE(log.contains("Could not synthesise 'broken': out of memory"));
+}
+
+// A recipe still running when the synthesizer goes (the game quits while the music is being made) stops at
+// its next event instead of holding the quit up: this one would never end on its own.
+TEST(ClipSynthesizer, DestroyingStopsRunningRecipes) {
+    LogCapture log;
+    std::atomic<bool> started = false;
+    std::shared_ptr<const AudioClip> endless;
+    {
+        ClipSynthesizer synthesizer(1);
+        endless = synthesizer.add("endless", 1000, [&started]() -> std::shared_ptr<const AudioClip> {
+            Synth synth(1, 1000);
+            Synth::Tone blip;
+            blip.gate = 0.01f;
+            for (;;) {
+                synth.tone(blip);
+                started = true;
+            }
+        });
+        synthesizer.start();
+        while (!started) std::this_thread::yield();
+    }
+    EXPECT_TRUE(endless->samples().empty());
+    EXPECT_FALSE(log.contains("Could not synthesise"));  // stopping is not a failure
 }
