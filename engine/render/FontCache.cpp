@@ -27,6 +27,12 @@ FontCache::FontCache(TextureCache& textures, std::filesystem::path directory)
     : textures_(textures), directory_(std::move(directory)) {
     ttfReady_ = TTF_Init() == 0;
     if (!ttfReady_) Log::error(std::string("[Render] cannot start the font renderer: ") + TTF_GetError());
+    startLookup();
+}
+
+void FontCache::startLookup() {
+    if (!directory_.empty() || lookup_.valid()) return;
+    lookup_ = std::async(std::launch::async, [] { return FontLocator::find(FAMILY); }).share();
 }
 
 FontCache::~FontCache() {
@@ -37,8 +43,8 @@ FontCache::~FontCache() {
 void FontCache::setDirectory(std::filesystem::path directory) {
     closeFonts();
     directory_ = std::move(directory);
-    located_.clear();
     reported_.clear();
+    startLookup();
 }
 
 void FontCache::closeFonts() {
@@ -54,12 +60,8 @@ void FontCache::closeFonts() {
 
 std::filesystem::path FontCache::fileFor(FontStyle style) {
     if (!directory_.empty()) return directory_ / kFaceFiles[static_cast<int>(style)];
-    const int key = static_cast<int>(style);
-    if (auto it = located_.find(key); it != located_.end()) return it->second;
-    const bool bold = style == FontStyle::Bold || style == FontStyle::BoldOblique;
-    const bool oblique = style == FontStyle::Oblique || style == FontStyle::BoldOblique;
-    const auto found = FontLocator::find(FAMILY, bold, oblique);
-    return located_[key] = found.value_or(std::filesystem::path());
+    const auto& found = lookup_.get()[static_cast<std::size_t>(style)];
+    return found.value_or(std::filesystem::path());
 }
 
 TTF_Font* FontCache::font(FontStyle style, int pixelSize) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <future>
 #include <glm/vec2.hpp>
 #include <list>
 #include <map>
@@ -8,6 +9,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+
+#include "engine/render/FontLocator.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -21,7 +24,9 @@ enum class FontStyle { Regular = 0, Bold = 1, Oblique = 2, BoldOblique = 3 };
 enum class TextAlign { Left = 0, Center = 1, Right = 2 };
 
 // Text through SDL2_ttf with the DejaVu Sans family, found at run time through fontconfig (a directory
-// of the DejaVu files can be given instead; a style whose file is missing falls back to regular). Rendered
+// of the DejaVu files can be given instead; a style whose file is missing falls back to regular). Fontconfig
+// is slow to start, so the lookup runs on a thread of its own from construction on, while the game loads;
+// the first text drawn waits for it if it has not finished. Rendered
 // strings are kept as white textures in a least-recently-used cache, so colour and alpha cost nothing per
 // frame: they are applied as the vertex colour when the text is drawn. Sizes are in pixels. Without any
 // usable font, text draws nothing and measures zero (logged once).
@@ -69,7 +74,9 @@ class FontCache {
 
     TextureCache& textures_;
     std::filesystem::path directory_;
-    std::map<int, std::filesystem::path> located_;  // style → file fontconfig found (empty: none)
+    void startLookup();
+
+    std::shared_future<FontLocator::Faces> lookup_;  // what fontconfig found, when directory_ is empty
     bool ttfReady_ = false;
     std::map<std::pair<int, int>, TTF_Font*> fonts_;  // (style, size) → font, null when unusable
     std::list<Entry> entries_;                        // most recently used first

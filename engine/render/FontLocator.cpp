@@ -15,13 +15,16 @@ using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
 
 }  // namespace
 
-std::optional<std::filesystem::path> FontLocator::find(const std::string& family, bool bold, bool oblique) {
-    if (!FcInit()) return std::nullopt;
-    std::optional<std::filesystem::path> found = lookUp(family, bold, oblique);
-    // The configuration is needed only for the lookup (fonts are looked up a few times per run). Releasing it
-    // leaves nothing of fontconfig's behind, which the leak checker would otherwise report at every exit.
+FontLocator::Faces FontLocator::find(const std::string& family) {
+    Faces faces;
+    if (!FcInit()) return faces;
+    // The order of the styles makes bit 0 the weight and bit 1 the slant.
+    for (std::size_t style = 0; style < faces.size(); ++style)
+        faces[style] = lookUp(family, (style & 1u) != 0, (style & 2u) != 0);
+    // The configuration is needed only for these lookups. Releasing it leaves nothing of fontconfig's
+    // behind, which the leak checker would otherwise report at every exit.
     FcFini();
-    return found;
+    return faces;
 }
 
 std::optional<std::filesystem::path> FontLocator::lookUp(const std::string& family, bool bold, bool oblique) {

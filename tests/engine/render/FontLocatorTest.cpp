@@ -7,21 +7,16 @@
 namespace engine {
 namespace {
 
-struct StyleCase {
-    bool bold;
-    bool oblique;
-    const char* file;
-};
-
 TEST(FontLocatorTest, FindsEachDejaVuStyleByFamily) {
-    const StyleCase cases[] = {{false, false, "DejaVuSans.ttf"},
-                               {true, false, "DejaVuSans-Bold.ttf"},
-                               {false, true, "DejaVuSans-Oblique.ttf"},
-                               {true, true, "DejaVuSans-BoldOblique.ttf"}};
-    for (const StyleCase& c : cases) {
-        const auto path = FontLocator::find(FontCache::FAMILY, c.bold, c.oblique);
-        ASSERT_TRUE(path) << c.file << ": is fonts-dejavu-core installed?";
-        EXPECT_EQ(path->filename(), c.file);
+    const FontLocator::Faces faces = FontLocator::find(FontCache::FAMILY);
+    const char* files[] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
+                           "DejaVuSans-BoldOblique.ttf"};
+    for (FontStyle style :
+         {FontStyle::Regular, FontStyle::Bold, FontStyle::Oblique, FontStyle::BoldOblique}) {
+        const auto& path = faces[static_cast<std::size_t>(style)];
+        const char* file = files[static_cast<int>(style)];
+        ASSERT_TRUE(path) << file << ": is fonts-dejavu-core installed?";
+        EXPECT_EQ(path->filename(), file);
     }
 }
 
