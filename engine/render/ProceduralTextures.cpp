@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 namespace engine {
 namespace {
 
 constexpr int kMaxSide = 4096;
+// From this side on a disc stack is drawn by several threads (see drawDiscStack).
+constexpr int kBandedSide = 1024;
 
 // The shapes are made at start-up for every size on screen: a plain square root is several times faster
 // than std::hypot, and its error is far below what 8-bit alpha holds.
@@ -73,8 +76,10 @@ SDL_Surface* ProceduralTextures::roundedRect(int size, float radius) {
     });
 }
 
-SDL_Surface* ProceduralTextures::discStack(int size, int layers, float shrink, float layerAlpha) {
-    const float r = static_cast<float>(std::max(size, 1)) * 0.5f;
+void ProceduralTextures::drawDiscStack(Uint32* pixels, int pitch, int size, int layers, float shrink,
+                                       float layerAlpha) {
+    size = std::clamp(size, 1, kMaxSide);
+    const float r = static_cast<float>(size) * 0.5f;
     layers = std::clamp(layers, 1, 64);
     layerAlpha = std::clamp(layerAlpha, 0.f, 1.f);
     // Over-blending n layers of alpha a leaves 1 - (1 - a)^n of the background covered; each disc has the
@@ -91,29 +96,38 @@ SDL_Surface* ProceduralTextures::discStack(int size, int layers, float shrink, f
         }
         alongRadius[j] = 1.f - uncovered;
     }
-    // Four-fold symmetric: each pixel of the top-left quarter is mirrored into the other three.
-    size = std::clamp(size, 1, kMaxSide);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return nullptr;
-    const auto pixel = [s](int x, int y) -> Uint32& {
-        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) +
-                                         static_cast<std::ptrdiff_t>(y) * s->pitch)[x];
+    const auto pixel = [pixels, pitch](int x, int y) -> Uint32& {
+        return reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(pixels) +
+                                         static_cast<std::ptrdiff_t>(y) * pitch)[x];
     };
-    for (int y = 0; y < (size + 1) / 2; ++y)
-        for (int x = 0; x < (size + 1) / 2; ++x) {
-            const float at =
-                distance(static_cast<float>(x) + 0.5f - r, static_cast<float>(y) + 0.5f - r) * kSteps;
-            const std::size_t j = static_cast<std::size_t>(at);
-            float a = 0.f;
-            if (j + 1 < alongRadius.size()) {
-                const float t = at - static_cast<float>(j);
-                a = std::clamp(alongRadius[j] + (alongRadius[j + 1] - alongRadius[j]) * t, 0.f, 1.f);
+    // Four-fold symmetric: each pixel of the top-left quarter is mirrored into the other three.
+    const int half = (size + 1) / 2;
+    const auto rows = [&](int from, int to) {
+        for (int y = from; y < to; ++y)
+            for (int x = 0; x < half; ++x) {
+                const float at =
+                    distance(static_cast<float>(x) + 0.5f - r, static_cast<float>(y) + 0.5f - r) * kSteps;
+                const std::size_t j = static_cast<std::size_t>(at);
+                float a = 0.f;
+                if (j + 1 < alongRadius.size()) {
+                    const float t = at - static_cast<float>(j);
+                    a = std::clamp(alongRadius[j] + (alongRadius[j + 1] - alongRadius[j]) * t, 0.f, 1.f);
+                }
+                const Uint32 value = (static_cast<Uint32>(a * 255.f + 0.5f) << 24) | 0x00ffffffu;
+                pixel(x, y) = pixel(size - 1 - x, y) = pixel(x, size - 1 - y) =
+                    pixel(size - 1 - x, size - 1 - y) = value;
             }
-            const Uint32 value = (static_cast<Uint32>(a * 255.f + 0.5f) << 24) | 0x00ffffffu;
-            pixel(x, y) = pixel(size - 1 - x, y) = pixel(x, size - 1 - y) =
-                pixel(size - 1 - x, size - 1 - y) = value;
-        }
-    return s;
+    };
+    // A screen-sized glow is megabytes of fresh memory, and touching it for the first time (the kernel
+    // handing out its pages) costs more than computing it: bands of rows go to helper threads, so the first
+    // frame that shows one does not wait for all of it on one core.
+    const int bands =
+        size >= kBandedSide ? std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4) : 1;
+    std::vector<std::thread> helpers;
+    for (int band = 1; band < bands; ++band)
+        helpers.emplace_back(rows, half * band / bands, half * (band + 1) / bands);
+    rows(0, half / bands);
+    for (std::thread& helper : helpers) helper.join();
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 struct SDL_Surface;
 
 namespace engine {
@@ -19,7 +21,10 @@ class ProceduralTextures {
     // What `layers` concentric discs of one colour and alpha layerAlpha look like drawn over each other,
     // the outermost touching the edges and each next one `shrink` (a fraction of the outer diameter)
     // smaller: a glow brightening in steps towards its centre, drawn in one pass instead of one per disc.
-    static SDL_Surface* discStack(int size, int layers, float shrink, float layerAlpha);
+    // Drawn into size×size ARGB8888 pixels whose rows are pitch bytes apart (a locked texture, so the image
+    // is made where it is drawn from, with no copy).
+    static void drawDiscStack(std::uint32_t* pixels, int pitch, int size, int layers, float shrink,
+                              float layerAlpha);
 };
 
 }  // namespace engine

@@ -166,11 +166,21 @@ std::shared_ptr<Texture> TextureCache::discStack(std::string_view name, int buck
     if (!renderer_) return nullptr;
     auto it = textures_.find(key);
     if (it != textures_.end() && it->second) return it->second;
-    SDL_Surface* surface =
-        ProceduralTextures::discStack(bucket, values[0], float(values[1]) / 1e4f, float(values[2]) / 1e4f);
-    if (!surface) return nullptr;
-    auto texture = fromSurface(surface, key);
-    SDL_FreeSurface(surface);
+    // Drawn straight into the texture: a glow is screen-sized, and a surface to upload from would be as many
+    // megabytes again, each page of them new to the process.
+    SDL_Texture* sdl =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, bucket, bucket);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!sdl || SDL_LockTexture(sdl, nullptr, &pixels, &pitch) != 0) {
+        reportOnce(key, std::string("cannot be made: ") + SDL_GetError());
+        if (sdl) SDL_DestroyTexture(sdl);
+        return nullptr;
+    }
+    ProceduralTextures::drawDiscStack(static_cast<Uint32*>(pixels), pitch, bucket, values[0],
+                                      float(values[1]) / 1e4f, float(values[2]) / 1e4f);
+    SDL_UnlockTexture(sdl);
+    auto texture = issue(sdl, bucket, bucket, key);  // never opaque: the corners are clear
     if (texture) textures_[key] = texture;
     return texture;
 }

@@ -52,7 +52,7 @@ class TextureCache {
     // A square with rounded corners; radius is a fraction (0..0.5) of the side.
     std::shared_ptr<Texture> roundedRect(int pixelSize, float radiusFraction = 0.25f);
     std::shared_ptr<Texture> placeholder();
-    // The name of a generated stack of discs (see ProceduralTextures::discStack), to use as a sprite.
+    // The name of a generated stack of discs (see ProceduralTextures::drawDiscStack), to use as a sprite.
     static std::string discStackName(int layers, float shrink, float layerAlpha);
 
     // Wraps a surface into a texture of this renderer (the surface stays the caller's). Null, logged,
