@@ -6,9 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/MixChunkCache.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/audio/SoundBank.h"
 #include "game/sounds/EffectRecipes.h"
 #include "game/sounds/ExplosionRecipes.h"
@@ -49,8 +51,14 @@ BENCHMARK(RecipeImpact)->Name("Recipe/impact")->Unit(benchmark::kMillisecond);
 void PitchedCopy(benchmark::State& state) {
     const auto clip = ExplosionRecipes::element("explosion_fire_2", "fire", 2);
     const auto nothingPlays = [](const Mix_Chunk*) { return false; };
+    std::string error;
+    const auto mixer = MixerLibrary::load(error);
+    if (!mixer) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
     for (auto _ : state) {
-        MixChunkCache cache(44100, 2, 64u << 20);
+        MixChunkCache cache(44100, 2, 64u << 20, mixer->freeChunk);
         benchmark::DoNotOptimize(cache.get(clip, 1.07f, nothingPlays));
     }
 }

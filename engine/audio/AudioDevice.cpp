@@ -1,13 +1,13 @@
 #include "engine/audio/AudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "engine/audio/MixChunkCache.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -43,6 +43,14 @@ void AudioDevice::openMixer() {
         Log::warning("Audio output already owned by another device; simulating sound");
         return;
     }
+    if (!mixer_) {
+        std::string error;
+        mixer_ = MixerLibrary::load(error);
+        if (!mixer_) {
+            Log::warning("Cannot load the mixer (" + error + "); simulating sound");
+            return;
+        }
+    }
     if (!options_.driver.empty() && SDL_WasInit(SDL_INIT_AUDIO) == 0) {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, options_.driver.c_str(), SDL_HINT_OVERRIDE);
     }
@@ -53,7 +61,8 @@ void AudioDevice::openMixer() {
     subsystemStarted_ = true;
     // No format changes allowed: SDL converts for the hardware, so chunks can always be built as 16-bit
     // stereo.
-    if (Mix_OpenAudioDevice(options_.frequency, AUDIO_S16SYS, 2, options_.bufferFrames, nullptr, 0) != 0) {
+    if (mixer_->openAudioDevice(options_.frequency, AUDIO_S16SYS, 2, options_.bufferFrames, nullptr, 0) !=
+        0) {
         Log::warning(std::string("Cannot open audio output (") + Mix_GetError() + "); simulating sound");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         subsystemStarted_ = false;
@@ -62,20 +71,20 @@ void AudioDevice::openMixer() {
     int rate = 0;
     Uint16 format = 0;
     int channels = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
+    mixer_->querySpec(&rate, &format, &channels);
     gMixerTaken = true;
     mixerOpen_ = true;
     const char* driver = SDL_GetCurrentAudioDriver();
     driverName_ = driver ? driver : "unknown";
-    cache_ = std::make_unique<MixChunkCache>(rate, channels, options_.cacheBudgetBytes);
+    cache_ = std::make_unique<MixChunkCache>(rate, channels, options_.cacheBudgetBytes, mixer_->freeChunk);
     openedAtCounter_ = SDL_GetPerformanceCounter();
 }
 
 void AudioDevice::closeMixer() {
     if (mixerOpen_) {
-        Mix_HaltChannel(-1);
+        mixer_->haltChannel(-1);
         cache_.reset();
-        Mix_CloseAudio();
+        mixer_->closeAudio();
         gMixerTaken = false;
         mixerOpen_ = false;
     }
@@ -87,7 +96,7 @@ void AudioDevice::closeMixer() {
 
 void AudioDevice::resize(int count) {
     if (count <= channelCount()) return;
-    if (mixerOpen_) count = Mix_AllocateChannels(count);
+    if (mixerOpen_) count = mixer_->allocateChannels(count);
     slots_.resize(static_cast<std::size_t>(count));
 }
 
@@ -104,7 +113,7 @@ double AudioDevice::now() const {
 bool AudioDevice::slotPlaying(int channel) const {
     const Slot& slot = slots_[static_cast<std::size_t>(channel)];
     if (!slot.active) return false;
-    if (mixerOpen_) return Mix_Playing(channel) != 0;
+    if (mixerOpen_) return mixer_->playing(channel) != 0;
     return slot.loop || now() - slot.start < slot.length;
 }
 
@@ -133,8 +142,8 @@ AudioVoice AudioDevice::play(std::shared_ptr<const AudioClip> clip, const AudioP
         };
         Mix_Chunk* chunk = cache_->get(clip, pitch, inUse);
         if (!chunk) return {};
-        Mix_Volume(channel, toMixVolume(playback.volume));
-        if (Mix_PlayChannel(channel, chunk, playback.loop ? -1 : 0) < 0) {
+        mixer_->volume(channel, toMixVolume(playback.volume));
+        if (mixer_->playChannelTimed(channel, chunk, playback.loop ? -1 : 0, -1) < 0) {
             Log::warning("Cannot play '" + clip->name() + "': " + Mix_GetError());
             return {};
         }
@@ -161,14 +170,14 @@ const AudioDevice::Slot* AudioDevice::find(AudioVoice voice) const {
 
 void AudioDevice::stop(AudioVoice voice) {
     if (!find(voice)) return;
-    if (mixerOpen_) Mix_HaltChannel(voice.channel);
+    if (mixerOpen_) mixer_->haltChannel(voice.channel);
     Slot& slot = slots_[static_cast<std::size_t>(voice.channel)];
     slot.active = false;
     slot.clip.reset();
 }
 
 void AudioDevice::stopAll() {
-    if (mixerOpen_) Mix_HaltChannel(-1);
+    if (mixerOpen_) mixer_->haltChannel(-1);
     for (Slot& slot : slots_) {
         slot.active = false;
         slot.clip.reset();
@@ -182,7 +191,7 @@ bool AudioDevice::isPlaying(AudioVoice voice) const {
 void AudioDevice::setVolume(AudioVoice voice, float volume) {
     if (!find(voice)) return;
     slots_[static_cast<std::size_t>(voice.channel)].volume = std::clamp(volume, 0.0f, 1.0f);
-    if (mixerOpen_) Mix_Volume(voice.channel, toMixVolume(volume));
+    if (mixerOpen_) mixer_->volume(voice.channel, toMixVolume(volume));
 }
 
 float AudioDevice::volume(AudioVoice voice) const {

@@ -15,6 +15,7 @@
 namespace engine {
 
 class MixChunkCache;
+class MixerLibrary;
 
 // The sound output of the application: SDL audio plus the mixer, with a pool of channels that grows when
 // every channel is busy. When no output can be opened (no device, a broken driver, audio switched off) the
@@ -99,6 +100,7 @@ class AudioDevice {
     bool mixerOpen_ = false;
     bool subsystemStarted_ = false;
     std::string driverName_ = "simulated";
+    std::unique_ptr<MixerLibrary> mixer_;  // loaded at the first open
     std::unique_ptr<MixChunkCache> cache_;
     std::vector<Slot> slots_;
     std::uint64_t nextSerial_ = 1;

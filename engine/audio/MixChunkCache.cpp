@@ -14,8 +14,8 @@ constexpr double kBucketsPerOctave = 96.0;
 
 }  // namespace
 
-MixChunkCache::MixChunkCache(int deviceRate, int deviceChannels, std::size_t budgetBytes)
-    : deviceRate_(deviceRate), deviceChannels_(deviceChannels), budget_(budgetBytes) {}
+MixChunkCache::MixChunkCache(int deviceRate, int deviceChannels, std::size_t budgetBytes, FreeChunk freeChunk)
+    : deviceRate_(deviceRate), deviceChannels_(deviceChannels), budget_(budgetBytes), freeChunk_(freeChunk) {}
 
 MixChunkCache::~MixChunkCache() {
     clear();
@@ -85,7 +85,8 @@ Mix_Chunk* MixChunkCache::build(const AudioClip& clip, float pitch) const {
         const auto s = static_cast<Sint16>(std::lround(value * 32767.0));
         for (int c = 0; c < deviceChannels_; ++c) pcm[i * deviceChannels_ + c] = s;
     }
-    // allocated = 1 hands both blocks to Mix_FreeChunk, which also halts any channel still playing the chunk.
+    // allocated = 1 hands both blocks to the mixer's Mix_FreeChunk, which also halts any channel still
+    // playing the chunk.
     chunk->allocated = 1;
     chunk->abuf = reinterpret_cast<Uint8*>(pcm);
     chunk->alen = static_cast<Uint32>(frameCount * bytesPerFrame);
@@ -110,7 +111,7 @@ void MixChunkCache::evict(const std::function<bool(const Mix_Chunk*)>& inUse) {
 void MixChunkCache::release(Entry& entry) {
     if (!entry.chunk) return;
     bytes_ -= entry.chunk->alen;
-    Mix_FreeChunk(entry.chunk);
+    freeChunk_(entry.chunk);
     entry.chunk = nullptr;
 }
 

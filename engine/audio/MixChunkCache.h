@@ -19,7 +19,10 @@ namespace engine {
 // budget.
 class MixChunkCache {
   public:
-    MixChunkCache(int deviceRate, int deviceChannels, std::size_t budgetBytes);
+    // How a chunk is let go of (the mixer's Mix_FreeChunk, which also halts a channel still playing it).
+    using FreeChunk = void (*)(Mix_Chunk*);
+
+    MixChunkCache(int deviceRate, int deviceChannels, std::size_t budgetBytes, FreeChunk freeChunk);
     ~MixChunkCache();
     MixChunkCache(const MixChunkCache&) = delete;
     MixChunkCache& operator=(const MixChunkCache&) = delete;
@@ -50,6 +53,7 @@ class MixChunkCache {
     int deviceRate_;
     int deviceChannels_;
     std::size_t budget_;
+    FreeChunk freeChunk_;
     std::size_t bytes_ = 0;
     std::uint64_t useCounter_ = 0;
     std::vector<Entry> entries_;

@@ -17,6 +17,13 @@ std::shared_ptr<const AudioClip> ramp(int frames) {
 
 const auto kNothingPlays = [](const Mix_Chunk*) { return false; };
 
+// What the mixer's Mix_FreeChunk does with the chunks the cache builds (the cache marks them allocated), so
+// these tests need no mixer loaded.
+void FreeChunk(Mix_Chunk* chunk) {
+    SDL_free(chunk->abuf);
+    SDL_free(chunk);
+}
+
 }  // namespace
 
 TEST(MixChunkCache, PitchesShareBucketsOfAnEighthSemitone) {
@@ -27,7 +34,7 @@ TEST(MixChunkCache, PitchesShareBucketsOfAnEighthSemitone) {
 }
 
 TEST(MixChunkCache, ResamplesForRateAndPitchAndReusesCopies) {
-    MixChunkCache cache(2000, 2, 1u << 20);  // device at twice the clip's rate, stereo
+    MixChunkCache cache(2000, 2, 1u << 20, FreeChunk);  // device at twice the clip's rate, stereo
     const auto clip = ramp(1000);
     Mix_Chunk* normal = cache.get(clip, 1.0f, kNothingPlays);
     ASSERT_NE(normal, nullptr);
@@ -44,7 +51,7 @@ TEST(MixChunkCache, ResamplesForRateAndPitchAndReusesCopies) {
 
 TEST(MixChunkCache, EvictsOldCopiesButNeverOneThatPlays) {
     const auto clip = ramp(1000);
-    MixChunkCache cache(1000, 1, 5000);  // room for two 2000-byte copies
+    MixChunkCache cache(1000, 1, 5000, FreeChunk);  // room for two 2000-byte copies
     Mix_Chunk* playing = cache.get(clip, 1.0f, kNothingPlays);
     const auto isPlaying = [&](const Mix_Chunk* c) { return c == playing; };
     cache.get(clip, 0.999f * 1.06f, isPlaying);
@@ -55,7 +62,7 @@ TEST(MixChunkCache, EvictsOldCopiesButNeverOneThatPlays) {
 }
 
 TEST(MixChunkCache, ForgetsClipsThatNoLongerExist) {
-    MixChunkCache cache(1000, 1, 1u << 20);
+    MixChunkCache cache(1000, 1, 1u << 20, FreeChunk);
     auto clip = ramp(1000);
     cache.get(clip, 1.0f, kNothingPlays);
     clip.reset();
