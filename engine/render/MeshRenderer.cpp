@@ -58,15 +58,36 @@ void MeshRenderer::render(RenderContext& context, const CameraView& view) {
     if (projected_.empty()) return;
     const float pixels = std::max(bounds.width, bounds.height);
 
-    context.drawTriangles(resolve(context, mat.getTexture(Material::MAIN_TEXTURE), pixels).get(), projected_);
-
+    const std::shared_ptr<Texture> main = resolve(context, mat.getTexture(Material::MAIN_TEXTURE), pixels);
     const Material::TextureSlot second = mat.getTexture(Material::SECOND_TEXTURE);
-    if (second.empty()) return;
+    if (second.empty()) {
+        context.drawTriangles(main.get(), projected_);
+        return;
+    }
     const glm::vec2 offset(mat.getVector(Material::SECOND_OFFSET));
     const glm::vec2 tiling(mat.getVector(Material::SECOND_TILING, glm::vec4(1.f, 1.f, 0.f, 0.f)));
     const float shown = std::max(std::min(std::abs(tiling.x), std::abs(tiling.y)), 1e-3f);
     std::shared_ptr<Texture> overlay = resolve(context, second, pixels / shown);
-    if (!overlay) return;
+    if (!overlay) {
+        context.drawTriangles(main.get(), projected_);
+        return;
+    }
+    // The tint is composed in too when it is one opaque colour over the whole mesh.
+    const Color tintAll = projected_.front().color;
+    const bool oneColour =
+        tintAll.a == 1.f && std::all_of(projected_.begin(), projected_.end(),
+                                        [&](const Vertex2D& v) { return v.color == tintAll; });
+    if (context.software() && context.keepsDrawings() && main && main->opaque() && oneColour) {
+        // The overlay's part in texture coordinates from the top left, as uv * tiling + offset maps the
+        // body's coordinates (from the bottom left) into it.
+        const Rect part{offset.x, 1.f - tiling.y - offset.y, tiling.x, tiling.y};
+        if (const Texture* composed = composite_.get(context, *main, tintAll, *overlay, part)) {
+            for (Vertex2D& v : projected_) v.color = Color::white();
+            context.drawTriangles(composed, projected_);
+            return;
+        }
+    }
+    context.drawTriangles(main.get(), projected_);
     // The overlay is not tinted by the body colour, only faded with it.
     const Color overlayColor(1.f, 1.f, 1.f, tint.a);
     for (Vertex2D& v : projected_) {

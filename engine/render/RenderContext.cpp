@@ -309,6 +309,22 @@ bool RenderContext::copyPrescaled(const Texture& texture) {
     return true;
 }
 
+bool RenderContext::drawInto(const Texture& target, const std::function<void(RenderContext&)>& draw) {
+    if (!renderer_ || !target.sdl()) return false;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, target.sdl()) != 0) return false;
+    {
+        RenderContext into(renderer_, textures_, fonts_, target.width(), target.height());
+        draw(into);
+        drawCalls_ += into.drawCalls_;
+        triangles_ += into.triangles_;
+    }
+    SDL_SetRenderTarget(renderer_, previous);
+    // SDL gives a texture target the whole texture, and this context's clip is set again.
+    applyClip();
+    return true;
+}
+
 void RenderContext::fillRect(const Rect& r, const Color& color) {
     const Vertex2D v[4] = {{{r.x, r.y}, color, {0, 0}},
                            {{r.xMax(), r.y}, color, {1, 0}},

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <span>
@@ -78,8 +79,16 @@ class RenderContext {
                        const glm::vec2& pivot = {0.f, 0.f}, float rotationDegrees = 0.f, float scale = 1.f);
     glm::vec2 measureText(std::string_view text, const TextStyle& style) const;
 
-    // Where large opaque images drawn scaled keep their scaled copy (software renderer); none: scaled anew.
+    // Runs draw with a context on target (a render-target texture) instead of this one's target, then
+    // draws here again, clip included. False when target cannot be drawn into.
+    bool drawInto(const Texture& target, const std::function<void(RenderContext&)>& draw);
+    // SDL's software renderer (headless, or a window without a GPU).
+    bool software() const { return software_; }
+
+    // Where large opaque images drawn scaled keep their scaled copy (software renderer). With none, nothing
+    // is drawn from what earlier frames kept: images are scaled anew and meshes draw their overlay pass.
     void setPrescaledImages(PrescaledImages* prescaled) { prescaled_ = prescaled; }
+    bool keepsDrawings() const { return prescaled_ != nullptr; }
 
     int drawCalls() const { return drawCalls_; }
     int triangleCount() const { return triangles_; }

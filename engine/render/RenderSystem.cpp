@@ -21,8 +21,8 @@ RenderSystem::RenderSystem(Engine& engine, RenderDevice& device, TextureCache* t
 
 RenderSystem::~RenderSystem() = default;
 
-void RenderSystem::setKeepScaledImages(bool keep) {
-    keepScaledImages_ = keep;
+void RenderSystem::setKeepDrawings(bool keep) {
+    keepDrawings_ = keep;
     if (!keep) prescaled_.reset();
 }
 
@@ -50,7 +50,7 @@ void RenderSystem::draw() {
     device_.beginFrame(clearColor_);
     device_.fillScreen(engine_.screen());
     RenderContext context(device_.sdl(), textures_, fonts_, device_.width(), device_.height());
-    if (keepScaledImages_ && !prescaled_) prescaled_ = std::make_unique<PrescaledImages>(device_.sdl());
+    if (keepDrawings_ && !prescaled_) prescaled_ = std::make_unique<PrescaledImages>(device_.sdl());
     context.setPrescaledImages(prescaled_.get());
     for (Camera* camera : cameras)
         if (!camera->targetTexture())

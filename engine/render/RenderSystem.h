@@ -55,9 +55,10 @@ class RenderSystem {
     void setClearColor(const Color& color) { clearColor_ = color; }
     const Color& clearColor() const { return clearColor_; }
     const RenderStats& lastStats() const { return stats_; }
-    // Whether large opaque images drawn scaled keep a scaled copy to draw from (on; tests compare the
-    // pictures with it off). Turning it off drops the copies.
-    void setKeepScaledImages(bool keep);
+    // Whether frames draw from what earlier frames kept (on): scaled copies of large opaque images, and
+    // meshes' overlays composed into their texture. Tests compare the pictures with it off. Turning it off
+    // drops the scaled copies.
+    void setKeepDrawings(bool keep);
     // Scaled copies made since they were last turned on.
     int keptScaledImages() const;
 
@@ -83,7 +84,7 @@ class RenderSystem {
     Color clearColor_ = Color::black();
     RenderStats stats_;
     std::vector<Renderer*> visible_;
-    bool keepScaledImages_ = true;
+    bool keepDrawings_ = true;
     std::unique_ptr<PrescaledImages> prescaled_;
 };
 
