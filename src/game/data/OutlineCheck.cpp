@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Game {
 namespace {
@@ -44,6 +45,38 @@ bool SegmentsMeet(Point a, Point b, Point c, Point d) {
     return false;
 }
 
+// The bounding box of an edge, for the sweep below.
+struct EdgeBox {
+    std::size_t index;
+    int polygon;  // which of the polygons checked together the edge belongs to
+    double minX, maxX, minY, maxY;
+};
+
+void AddEdges(std::span<const glm::vec2> points, int polygon, std::vector<EdgeBox>& boxes) {
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Point a = At(points, i);
+        const Point b = At(points, i + 1);
+        boxes.push_back(
+            {i, polygon, std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)});
+    }
+}
+
+// Calls visit(first, second) for every pair of edges whose closed bounding boxes overlap, the only pairs
+// that can meet, until visit returns false. A sweep along x: authored outlines have up to thousands of
+// points, and checking every pair of their edges was most of the time the game took to read its enemies.
+template <class Visit>
+void ForOverlappingBoxes(std::vector<EdgeBox>& boxes, Visit visit) {
+    std::sort(boxes.begin(), boxes.end(), [](const EdgeBox& l, const EdgeBox& r) { return l.minX < r.minX; });
+    for (std::size_t k = 0; k < boxes.size(); ++k) {
+        const EdgeBox& first = boxes[k];
+        for (std::size_t l = k + 1; l < boxes.size() && boxes[l].minX <= first.maxX; ++l) {
+            const EdgeBox& second = boxes[l];
+            if (second.maxY < first.minY || first.maxY < second.minY) continue;
+            if (!visit(first, second)) return;
+        }
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> OutlineCheck::SimpleProblem(std::span<const glm::vec2> outline) {
@@ -56,22 +89,38 @@ std::optional<std::string> OutlineCheck::SimpleProblem(std::span<const glm::vec2
             return "points " + std::to_string(i) + " and " + std::to_string((i + 1) % n) + " coincide";
         }
     }
-    for (std::size_t i = 0; i < n; ++i) {
-        const Point a = At(outline, i);
-        const Point b = At(outline, i + 1);
+    // The problem reported is the first in edge order: a fold at edge i comes before a crossing of edge i
+    // with a later edge, crossings by their first edge and then their second.
+    std::size_t foldAt = n;
+    for (std::size_t i = 0; i < n && foldAt == n; ++i) {
         // Neighbouring edges share a point by construction; they are wrong only when they fold back over each
         // other, i.e. the next edge's far end lies on this edge.
+        const Point a = At(outline, i);
+        const Point b = At(outline, i + 1);
         const Point next = At(outline, i + 2);
-        if (Sign(Cross(a, b, next)) == 0 && OnSegment(a, b, next)) {
-            return "edges " + std::to_string(i) + " and " + std::to_string((i + 1) % n) + " fold back";
+        if (Sign(Cross(a, b, next)) == 0 && OnSegment(a, b, next)) foldAt = i;
+    }
+    std::size_t crossI = n, crossJ = n;
+    std::vector<EdgeBox> boxes;
+    boxes.reserve(n);
+    AddEdges(outline, 0, boxes);
+    ForOverlappingBoxes(boxes, [&](const EdgeBox& first, const EdgeBox& second) {
+        const std::size_t i = std::min(first.index, second.index);
+        const std::size_t j = std::max(first.index, second.index);
+        if (j == i + 1 || (i == 0 && j == n - 1)) return true;  // neighbours share their common point
+        if (i > crossI || (i == crossI && j > crossJ)) return true;
+        if (SegmentsMeet(At(outline, i), At(outline, i + 1), At(outline, j), At(outline, j + 1))) {
+            crossI = i;
+            crossJ = j;
         }
-        for (std::size_t j = i + 2; j < n; ++j) {
-            if (i == 0 && j == n - 1) continue;  // the closing edge is the first edge's neighbour
-            if (SegmentsMeet(a, b, At(outline, j), At(outline, j + 1))) {
-                return "the outline crosses itself (edges " + std::to_string(i) + " and " +
-                       std::to_string(j) + ")";
-            }
-        }
+        return true;
+    });
+    if (foldAt < n && foldAt <= crossI) {
+        return "edges " + std::to_string(foldAt) + " and " + std::to_string((foldAt + 1) % n) + " fold back";
+    }
+    if (crossI < n) {
+        return "the outline crosses itself (edges " + std::to_string(crossI) + " and " +
+               std::to_string(crossJ) + ")";
     }
     if (std::abs(SignedArea(outline)) <= 0.0) return "the outline encloses no area";
     return std::nullopt;
@@ -79,12 +128,19 @@ std::optional<std::string> OutlineCheck::SimpleProblem(std::span<const glm::vec2
 
 bool OutlineCheck::EdgesMeet(std::span<const glm::vec2> a, std::span<const glm::vec2> b) {
     if (a.empty() || b.empty()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        for (std::size_t j = 0; j < b.size(); ++j) {
-            if (SegmentsMeet(At(a, i), At(a, i + 1), At(b, j), At(b, j + 1))) return true;
-        }
-    }
-    return false;
+    std::vector<EdgeBox> boxes;
+    boxes.reserve(a.size() + b.size());
+    AddEdges(a, 0, boxes);
+    AddEdges(b, 1, boxes);
+    bool meet = false;
+    ForOverlappingBoxes(boxes, [&](const EdgeBox& first, const EdgeBox& second) {
+        if (first.polygon == second.polygon) return true;
+        const EdgeBox& ofA = first.polygon == 0 ? first : second;
+        const EdgeBox& ofB = first.polygon == 0 ? second : first;
+        meet = SegmentsMeet(At(a, ofA.index), At(a, ofA.index + 1), At(b, ofB.index), At(b, ofB.index + 1));
+        return !meet;
+    });
+    return meet;
 }
 
 bool OutlineCheck::Contains(std::span<const glm::vec2> polygon, glm::vec2 point) {
