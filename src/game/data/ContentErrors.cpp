@@ -26,4 +26,8 @@ void ContentErrors::AddReaderErrors(std::string_view relative, const engine::Jso
     for (const engine::JsonError& error : reader.errors()) Add(relative, error.path, error.reason);
 }
 
+void ContentErrors::Append(const ContentErrors& other) {
+    _lines.insert(_lines.end(), other._lines.begin(), other._lines.end());
+}
+
 }  // namespace Game

@@ -18,6 +18,7 @@ class ContentErrors {
     // rootLabel: how the assets folder is shown ("assets").
     explicit ContentErrors(std::string rootLabel);
 
+    const std::string& RootLabel() const { return _rootLabel; }
     // "assets/data/enemies/Crab.json" for "data/enemies/Crab.json".
     std::string FileLabel(std::string_view relative) const;
 
@@ -25,6 +26,8 @@ class ContentErrors {
     void Add(std::string_view relative, std::string_view key, std::string_view reason);
     // Every error the reader recorded, one line each.
     void AddReaderErrors(std::string_view relative, const engine::JsonReader& reader);
+    // The lines of other (a part of the load collected apart) after these.
+    void Append(const ContentErrors& other);
 
     bool Empty() const { return _lines.empty(); }
     std::size_t Count() const { return _lines.size(); }

@@ -1,6 +1,7 @@
 #include "game/data/GameDataLoader.h"
 
 #include <filesystem>
+#include <future>
 
 #include "audio/AudioData.h"
 #include "engine/audio/SoundBank.h"
@@ -48,6 +49,17 @@ class StagedContentBuilder {
   public:
     static void Stage(const engine::Resources& resources, const engine::SoundBank& sounds,
                       ContentErrors& errors, StagedContent& content) {
+        // The enemies are the slowest kind to read (every outline is checked for crossings) and no other kind
+        // needs them before linking, so they are read on a thread of their own while the others are. Their
+        // errors still come where they always did, after the blobs'.
+        auto enemies = std::async(std::launch::async, [&resources, &content, label = errors.RootLabel()] {
+            ContentErrors enemyErrors(label);
+            StageFolder(resources, GameDataLoader::ENEMIES_FOLDER, enemyErrors, content.enemies, NamedEnemy,
+                        [](engine::JsonObjectReader& root, EnemyData& data, EnemyDataRefs& refs) {
+                            EnemyDataReader::Read(root, data, refs);
+                        });
+            return enemyErrors;
+        });
         StageFolder(
             resources, GameDataLoader::MATERIALS_FOLDER, errors, content.materials,
             [](const std::string& name) { return std::make_shared<engine::Material>(name); },
@@ -66,28 +78,27 @@ class StagedContentBuilder {
                     [](engine::JsonObjectReader& root, BlobData& data, BlobDataRefs& refs) {
                         BlobDataReader::Read(root, data, refs);
                     });
-        StageFolder(resources, GameDataLoader::ENEMIES_FOLDER, errors, content.enemies, NamedEnemy,
-                    [](engine::JsonObjectReader& root, EnemyData& data, EnemyDataRefs& refs) {
-                        EnemyDataReader::Read(root, data, refs);
-                    });
-        StageFolder(resources, GameDataLoader::PATTERNS_FOLDER, errors, content.patterns, NamedPatterns,
+        ContentErrors later(errors.RootLabel());
+        StageFolder(resources, GameDataLoader::PATTERNS_FOLDER, later, content.patterns, NamedPatterns,
                     [](engine::JsonObjectReader& root, PatternsData& data, NoRefs&) {
                         PatternsDataReader::Read(root, data);
                     });
-        StageFolder(resources, GameDataLoader::LEVELS_FOLDER, errors, content.levels, NamedLevel,
+        StageFolder(resources, GameDataLoader::LEVELS_FOLDER, later, content.levels, NamedLevel,
                     [](engine::JsonObjectReader& root, LevelData& data, LevelDataRefs& refs) {
                         LevelDataReader::Read(root, data, refs);
                     });
         AssetFolder::Read(
-            resources, GameDataLoader::BOMB_SETTINGS_FILE, errors,
+            resources, GameDataLoader::BOMB_SETTINGS_FILE, later,
             [&](engine::JsonObjectReader& root) { BombSettingsReader::Read(root, content.bombSettings); });
-        AssetFolder::Read(resources, GameDataLoader::LEVEL_LIST_FILE, errors,
+        AssetFolder::Read(resources, GameDataLoader::LEVEL_LIST_FILE, later,
                           [&](engine::JsonObjectReader& root) {
                               if (root.require("_levels") && root.read("_levels", content.levelOrder) &&
                                   content.levelOrder.empty()) {
                                   root.fail("_levels", "the list of levels is empty");
                               }
                           });
+        errors.Append(enemies.get());
+        errors.Append(later);
     }
 
   private:
