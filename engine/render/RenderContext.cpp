@@ -160,6 +160,20 @@ void RenderContext::drawTriangles(const Texture* texture, std::span<const Vertex
         sdlTexture = texture->sdl();
         if (!sdlTexture) return;  // released with its renderer
     }
+    if (recording_) {
+        recording_->push_back({texture ? texture->shared_from_this() : nullptr,
+                               texture ? texture->id() : 0,
+                               {vertices.begin(), vertices.end()},
+                               {indices.begin(), indices.end()},
+                               clipRect()});
+        if (recording_->size() == 1 && worthRecording_ && !worthRecording_(recording_->front())) {
+            std::vector<RecordedDraw>* recorded = recording_;
+            recordInto(nullptr);
+            replay(*recorded);
+            recorded->clear();
+        }
+        return;
+    }
     // Triangles reaching outside the clip are cut to it here: SDL's software rasteriser mis-maps
     // textures on, and can crash over, triangles that extend past the target.
     const Rect bounds = clipRect();
@@ -323,6 +337,21 @@ bool RenderContext::drawInto(const Texture& target, const std::function<void(Ren
     // SDL gives a texture target the whole texture, and this context's clip is set again.
     applyClip();
     return true;
+}
+
+void RenderContext::replay(std::span<const RecordedDraw> draws) {
+    std::vector<Rect> clips;
+    clips.swap(clips_);
+    for (const RecordedDraw& draw : draws) {
+        // The clip is set only where it changes: most draws of a layer share one.
+        if (!(clipRect() == draw.clip)) {
+            clips_.assign(1, draw.clip);
+            applyClip();
+        }
+        drawTriangles(draw.texture.get(), draw.vertices, draw.indices);
+    }
+    clips_.swap(clips);
+    applyClip();
 }
 
 void RenderContext::fillRect(const Rect& r, const Color& color) {

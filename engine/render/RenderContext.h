@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/Color.h"
+#include "engine/render/RecordedDraw.h"
 #include "engine/render/Rect.h"
 #include "engine/render/TextStyle.h"
 #include "engine/render/Vertex.h"
@@ -82,6 +83,15 @@ class RenderContext {
     // Runs draw with a context on target (a render-target texture) instead of this one's target, then
     // draws here again, clip included. False when target cannot be drawn into.
     bool drawInto(const Texture& target, const std::function<void(RenderContext&)>& draw);
+    // While into is set, draws are recorded there instead of drawn (null: drawn again). When the first draw
+    // recorded fails worthFirst, it is drawn, into is emptied and the draws that follow are drawn directly.
+    void recordInto(std::vector<RecordedDraw>* into,
+                    std::function<bool(const RecordedDraw&)> worthFirst = nullptr) {
+        recording_ = into;
+        worthRecording_ = std::move(worthFirst);
+    }
+    // Draws recorded draws as they were recorded, clips included.
+    void replay(std::span<const RecordedDraw> draws);
     // SDL's software renderer (headless, or a window without a GPU).
     bool software() const { return software_; }
 
@@ -118,6 +128,8 @@ class RenderContext {
     std::vector<Vertex2D> projected_;
     std::unique_ptr<Scratch> scratch_;
     PrescaledImages* prescaled_ = nullptr;
+    std::vector<RecordedDraw>* recording_ = nullptr;
+    std::function<bool(const RecordedDraw&)> worthRecording_;
     int drawCalls_ = 0;
     int triangles_ = 0;
 };

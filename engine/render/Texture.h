@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 struct SDL_Texture;
@@ -10,7 +11,7 @@ namespace engine {
 // Textures belong to the renderer that made them; the cache that made a texture releases it when the
 // renderer goes away, after which sdl() is null and drawing it does nothing, even if game code still
 // holds it.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
   public:
     Texture(SDL_Texture* texture, int width, int height, std::string name, bool placeholder = false);
     ~Texture();
@@ -35,6 +36,10 @@ class Texture {
     bool opaque() const { return opaque_; }
     void setOpaque(bool opaque) { opaque_ = opaque; }
 
+    // Drawn into after it was made (a render target): what it shows can change under the same draw.
+    bool live() const { return live_; }
+    void setLive(bool live) { live_ = live; }
+
     // Destroys the SDL texture now (its renderer is about to go).
     void release();
 
@@ -46,6 +51,7 @@ class Texture {
     bool placeholder_;
     bool opaque_ = false;
     std::uint64_t id_ = 0;
+    bool live_ = false;
 };
 
 }  // namespace engine

@@ -242,7 +242,7 @@ std::shared_ptr<Texture> TextureCache::fromSurface(SDL_Surface* surface, std::st
 
 std::shared_ptr<Texture> TextureCache::renderTarget(int width, int height, std::string name) {
     if (!renderer_) return nullptr;
-    if (width < 1 || height < 1 || width > MAX_BUCKET || height > MAX_BUCKET) {
+    if (width < 1 || height < 1 || width > MAX_TARGET || height > MAX_TARGET) {
         reportOnce(name, "has a render target size out of range");
         return nullptr;
     }
@@ -252,7 +252,9 @@ std::shared_ptr<Texture> TextureCache::renderTarget(int width, int height, std::
         reportOnce(name, std::string("cannot be a render target: ") + SDL_GetError());
         return nullptr;
     }
-    return issue(sdl, width, height, std::move(name));
+    auto texture = issue(sdl, width, height, std::move(name));
+    texture->setLive(true);
+    return texture;
 }
 
 bool TextureCache::fullyOpaque(SDL_Surface* surface) {

@@ -30,6 +30,8 @@ class TextureCache {
     static constexpr const char* DISC_STACK = "@discs:";
     static constexpr int MIN_BUCKET = 16;
     static constexpr int MAX_BUCKET = 2048;
+    // Render targets go up to a tall phone's screen and beyond.
+    static constexpr int MAX_TARGET = 8192;
     static constexpr int MAX_DISC_LAYERS = 64;
 
     // resources may be null: the current engine's Resources service is then asked at each load.

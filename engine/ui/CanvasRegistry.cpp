@@ -54,6 +54,12 @@ void CanvasRegistry::ensureRenderPass() {
                            [this](RenderContext& render) { draw(render); });
 }
 
+int CanvasRegistry::keptLayersReused() const {
+    int reused = 0;
+    for (const auto& [canvas, layer] : layers_) reused += layer.reused();
+    return reused;
+}
+
 void CanvasRegistry::add(Canvas* canvas) {
     if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end()) canvases_.push_back(canvas);
     ensureRenderPass();
@@ -61,6 +67,7 @@ void CanvasRegistry::add(Canvas* canvas) {
 
 void CanvasRegistry::remove(Canvas* canvas) {
     std::erase(canvases_, canvas);
+    layers_.erase(canvas);
 }
 
 const std::vector<Canvas*>& CanvasRegistry::drawOrder() {
@@ -91,7 +98,8 @@ void CanvasRegistry::layoutAll() {
 void CanvasRegistry::draw(RenderContext& render) {
     layoutAll();
     for (Canvas* c : drawOrder())
-        if (c->isVisible()) painter_.paint(*c, render);
+        if (c->isVisible())
+            layers_[c].draw(render, [this, c](RenderContext& into) { painter_.paint(*c, into); });
 }
 
 void CanvasRegistry::raycastAll(const glm::vec2& screenPoint, std::vector<RaycastResult>& out) {

@@ -1,12 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Lifetime.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/render/OpaqueLayerCache.h"
 #include "engine/ui/CanvasPainter.h"
 #include "engine/ui/CanvasRaycaster.h"
 #include "engine/ui/RaycastResult.h"
@@ -35,6 +37,8 @@ class CanvasRegistry : public SceneAttachment {
     void remove(Canvas* canvas);
     std::uint64_t nextSerial() { return ++serial_; }
     const std::vector<Canvas*>& canvases() const { return canvases_; }
+    // Frames of canvases drawn from their kept picture (tests and checks).
+    int keptLayersReused() const;
 
     // Canvases that draw on their own, bottom first: world canvases, then camera canvases (by camera depth),
     // then overlays; within each by sorting order, then enable order.
@@ -65,6 +69,8 @@ class CanvasRegistry : public SceneAttachment {
     std::vector<Ref<RectTransform>> raising_;
     std::uint64_t serial_ = 0;
     CanvasPainter painter_;
+    // Each canvas's still, screen-covering part kept as a picture (a loading screen): see OpaqueLayerCache.
+    std::map<const Canvas*, OpaqueLayerCache> layers_;
     CanvasRaycaster raycaster_;
 };
 

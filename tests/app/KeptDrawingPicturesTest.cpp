@@ -1,6 +1,6 @@
 // What the renderer keeps from frame to frame to draw less (scaled copies of large images, the enemy's face
-// composed into its skin) must not change the picture: each screen drawn with it and without it, on the same
-// frame, compared pixel by pixel.
+// composed into its skin, the still part of a screen-covering canvas) must not change the picture: each
+// screen drawn with it and without it, on the same frame, compared pixel by pixel.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderServices.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/CanvasRegistry.h"
 #include "framework/SceneLoadingScreen.h"
 #include "game/level/GameManager.h"
 #include "screens/HeadlessGame.h"
@@ -101,7 +102,10 @@ TEST(KeptDrawingPicturesTest, HomeLoadingAndGameplayLookTheSame) {
     loading->Show();
     loading->UpdateProgress(0.5f);
     game.RunTo(400);
+    const int reused = engine::CanvasRegistry::of(game.engine()).keptLayersReused();
     ExpectSamePicture(render, "loading");
+    EXPECT_GT(engine::CanvasRegistry::of(game.engine()).keptLayersReused(), reused)
+        << "the loading screen was not drawn from its kept picture";
     loading->Hide();
 
     Game::UI::MainMenu::Instance()->OnPlayButtonClicked();
