@@ -133,32 +133,50 @@ std::optional<fs::path> Resources::findByName(std::string_view folder, std::stri
     }
 
     const fs::path dir = folder.empty() ? _root : _root / fs::path(std::string(folder));
-    std::error_code ec;
-    fs::recursive_directory_iterator it(dir, fs::directory_options::skip_permission_denied, ec);
-    if (ec) return std::nullopt;
-
     std::vector<fs::path> matches;
-    for (const fs::recursive_directory_iterator end; it != end; it.increment(ec)) {
-        if (ec) break;
-        const fs::path& path = it->path();
-        if (path.stem().string() != name || !path.has_extension()) continue;
-        if (TextFile::isTemporaryName(path.filename().string())) continue;
-        std::error_code typeError;
-        if (it->is_regular_file(typeError)) matches.push_back(path);
+    {
+        const std::lock_guard<std::mutex> lock(_indexes->mutex);
+        auto indexed = _indexes->byFolder.find(folder);
+        bool fresh = indexed == _indexes->byFolder.end();
+        if (fresh) indexed = _indexes->byFolder.emplace(std::string(folder), indexFolder(dir)).first;
+        auto named = indexed->second.find(name);
+        // The index only saves walking the folder: a name it does not know, or a file gone since, is looked
+        // for again on the disk as it is now.
+        if (!fresh && (named == indexed->second.end() || !isRegularFile(named->second.front()))) {
+            indexed->second = indexFolder(dir);
+            named = indexed->second.find(name);
+        }
+        if (named == indexed->second.end()) return std::nullopt;
+        matches = named->second;
     }
-    if (matches.empty()) return std::nullopt;
-
-    const auto depth = [](const fs::path& path) { return std::distance(path.begin(), path.end()); };
-    std::sort(matches.begin(), matches.end(), [&](const fs::path& a, const fs::path& b) {
-        const auto da = depth(a);
-        const auto db = depth(b);
-        return da != db ? da < db : a < b;
-    });
     if (matches.size() > 1) {
         IoLog::warning("[Resources] %zu files are named %.*s under %s; using %s", matches.size(),
                        static_cast<int>(name.size()), name.data(), dir.c_str(), matches.front().c_str());
     }
     return matches.front();
+}
+
+Resources::StemIndex Resources::indexFolder(const fs::path& dir) {
+    StemIndex index;
+    std::error_code ec;
+    fs::recursive_directory_iterator it(dir, fs::directory_options::skip_permission_denied, ec);
+    if (ec) return index;
+    for (const fs::recursive_directory_iterator end; it != end; it.increment(ec)) {
+        if (ec) break;
+        const fs::path& path = it->path();
+        if (!path.has_extension() || TextFile::isTemporaryName(path.filename().string())) continue;
+        std::error_code typeError;
+        if (it->is_regular_file(typeError)) index[path.stem().string()].push_back(path);
+    }
+    const auto depth = [](const fs::path& path) { return std::distance(path.begin(), path.end()); };
+    for (auto& [stem, paths] : index) {
+        std::sort(paths.begin(), paths.end(), [&](const fs::path& a, const fs::path& b) {
+            const auto da = depth(a);
+            const auto db = depth(b);
+            return da != db ? da < db : a < b;
+        });
+    }
+    return index;
 }
 
 std::optional<std::string> Resources::readTextByName(std::string_view folder, std::string_view name) const {

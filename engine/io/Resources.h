@@ -1,9 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -44,12 +48,24 @@ class Resources {
 
     // A file named "<name>.<any extension>" anywhere under folder ("data", "SaveMaster" finds
     // data/SaveMaster.json), so assets can be regrouped in sub-folders without renaming lookups. When
-    // several match, the shallowest (then alphabetically first) wins and the ambiguity is logged.
+    // several match, the shallowest (then alphabetically first) wins and the ambiguity is logged. A folder's
+    // files are listed at its first lookup and the list is used again while it answers (walking the folder
+    // for every name was a large part of the game's start); a name it lacks, or a file since removed, has
+    // the folder listed anew.
     std::optional<std::filesystem::path> findByName(std::string_view folder, std::string_view name) const;
     std::optional<std::string> readTextByName(std::string_view folder, std::string_view name) const;
 
   private:
+    // The files under one folder by stem, each list shallowest first.
+    using StemIndex = std::map<std::string, std::vector<std::filesystem::path>, std::less<>>;
+    struct FolderIndexes {
+        std::mutex mutex;  // lookups by name come from more than one thread
+        std::map<std::string, StemIndex, std::less<>> byFolder;
+    };
+    static StemIndex indexFolder(const std::filesystem::path& dir);
+
     std::filesystem::path _root;
+    std::shared_ptr<FolderIndexes> _indexes = std::make_shared<FolderIndexes>();
 };
 
 }  // namespace engine

@@ -44,6 +44,19 @@ TEST_F(ResourcesTest, FindsFilesByBareNameInAFolder) {
     EXPECT_FALSE(_resources.findByName("nowhere", "SaveMaster"));
 }
 
+// Lookups by name reuse the folder's listing; it must never answer with a file that is gone or miss one that
+// has come since.
+TEST_F(ResourcesTest, LookupsByNameFollowFilesAddedAndRemoved) {
+    const Storage files(_dir.path());
+    ASSERT_TRUE(_resources.findByName("data", "Fire1"));
+    ASSERT_TRUE(files.writeText("assets/data/blobs/Water1.json", "{}"));
+    EXPECT_EQ(_resources.findByName("data", "Water1"), _dir.path() / "assets/data/blobs/Water1.json");
+    fs::remove(_dir.path() / "assets/data/blobs/Fire1.json");
+    EXPECT_FALSE(_resources.findByName("data", "Fire1"));
+    fs::remove(_dir.path() / "assets/data/Twice.txt");  // the shallower of two
+    EXPECT_EQ(_resources.findByName("data", "Twice"), _dir.path() / "assets/data/a/Twice.json");
+}
+
 TEST_F(ResourcesTest, NamesThatLeaveTheRootAreRejected) {
     const std::string escapes[] = {"..",
                                    "../secret.txt",
