@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -15,7 +16,10 @@ LogLevel initialLevel() {
     return LogLevel::Info;
 }
 
+// Messages may come from helper threads (a save written in the background): one at a time, to the sink in
+// place when they are written. Recursive, so that a sink may itself log.
 struct LogState {
+    std::recursive_mutex mutex;
     LogLevel minimum = initialLevel();
     Log::Sink sink;
 };
@@ -43,6 +47,7 @@ const char* prefix(LogLevel level) {
 
 void Log::write(LogLevel level, std::string_view message) {
     auto& s = state();
+    const std::lock_guard<std::recursive_mutex> lock(s.mutex);
     if (s.sink) {
         s.sink(level, message);
         return;
@@ -52,13 +57,16 @@ void Log::write(LogLevel level, std::string_view message) {
 }
 
 void Log::setMinimumLevel(LogLevel level) {
+    const std::lock_guard<std::recursive_mutex> lock(state().mutex);
     state().minimum = level;
 }
 LogLevel Log::minimumLevel() {
+    const std::lock_guard<std::recursive_mutex> lock(state().mutex);
     return state().minimum;
 }
 
 Log::Sink Log::setSink(Sink sink) {
+    const std::lock_guard<std::recursive_mutex> lock(state().mutex);
     Sink previous = std::move(state().sink);
     state().sink = std::move(sink);
     return previous;

@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <future>
 #include <limits>
 #include <system_error>
 #include <utility>
@@ -19,6 +20,10 @@ namespace fs = std::filesystem;
 Preferences::Preferences(Storage storage, std::string fileName)
     : _storage(std::move(storage)), _fileName(std::move(fileName)) {
     reload();
+}
+
+Preferences::~Preferences() {
+    waitForBackgroundSave();
 }
 
 template <class T>
@@ -71,7 +76,7 @@ void Preferences::deleteAll() {
     _values.clear();
 }
 
-bool Preferences::save() {
+std::string Preferences::serialise() const {
     nlohmann::ordered_json document = nlohmann::ordered_json::object();
     for (const auto& [key, value] : _values) {
         if (const float* number = std::get_if<float>(&value)) {
@@ -80,7 +85,24 @@ bool Preferences::save() {
             std::visit([&](const auto& v) { document[key] = v; }, value);
         }
     }
-    return _storage.writeAtomic(_fileName, JsonCodec::dump(document));
+    return JsonCodec::dump(document);
+}
+
+bool Preferences::save() {
+    waitForBackgroundSave();  // an older state must not land after this one
+    return _storage.writeAtomic(_fileName, serialise());
+}
+
+void Preferences::saveInBackground() {
+    waitForBackgroundSave();
+    _backgroundSave =
+        std::async(std::launch::async, [storage = _storage, fileName = _fileName, text = serialise()] {
+            return storage.writeAtomic(fileName, text);  // logs its own failures
+        });
+}
+
+void Preferences::waitForBackgroundSave() {
+    if (_backgroundSave.valid()) static_cast<void>(_backgroundSave.get());
 }
 
 void Preferences::keepAside(const fs::path& path, const std::string& why) {
@@ -91,6 +113,7 @@ void Preferences::keepAside(const fs::path& path, const std::string& why) {
 }
 
 void Preferences::reload() {
+    waitForBackgroundSave();  // read what was last written
     _values.clear();
     const fs::path path = filePath();
     if (!_storage.exists(path)) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ class Preferences {
     static constexpr const char* kDefaultFileName = "prefs.json";
 
     explicit Preferences(Storage storage, std::string fileName = kDefaultFileName);
+    ~Preferences();
+    Preferences(Preferences&&) = default;
+    Preferences& operator=(Preferences&&) = default;
 
     int getInt(std::string_view key, int defaultValue = 0) const;
     float getFloat(std::string_view key, float defaultValue = 0.0f) const;
@@ -37,6 +41,10 @@ class Preferences {
 
     // Writes the whole store; false (logged) when the file could not be written, the old file then stays.
     [[nodiscard]] bool save();
+    // Writes the store as it is now, like save(), but on a thread of its own, and returns at once: for a
+    // save nothing waits on (the version noted at every start), whose flush to the disk would otherwise hold
+    // the start up. The next save or reload, and the store's end, wait for it first; a failure is logged.
+    void saveInBackground();
     // Replaces the in-memory store with the file's contents (empty when there is no file).
     void reload();
 
@@ -48,10 +56,13 @@ class Preferences {
     template <class T>
     T get(std::string_view key, T defaultValue) const;
     static void keepAside(const std::filesystem::path& path, const std::string& why);
+    std::string serialise() const;
+    void waitForBackgroundSave();
 
     Storage _storage;
     std::string _fileName;
     std::map<std::string, Value, std::less<>> _values;  // sorted, so the file is stable between saves
+    std::future<bool> _backgroundSave;                  // the write saveInBackground started, if any
 };
 
 }  // namespace engine

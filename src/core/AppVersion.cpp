@@ -21,7 +21,8 @@ void AppVersion::Awake() {
     }
     if (preferences) {
         preferences->setString(PREFERENCE_KEY, currentVersion);
-        static_cast<void>(preferences->save());
+        // Nothing waits for this note, and flushing it to the disk took longer than the rest of the start.
+        preferences->saveInBackground();
     }
 }
 

@@ -53,6 +53,40 @@ TEST_F(PreferencesTest, ValuesSurviveARestart) {
     EXPECT_FALSE(open().hasKey("AppVersion"));
 }
 
+// A background save is on the disk once the store is gone, and never lands over a later save.
+TEST_F(PreferencesTest, BackgroundSavesLandInOrder) {
+    {
+        Preferences prefs = open();
+        prefs.setString("AppVersion", "1.0.0");
+        prefs.saveInBackground();
+        prefs.setString("AppVersion", "1.0.1");  // after the snapshot: not in the background write
+        prefs.saveInBackground();
+    }
+    EXPECT_EQ(open().getString("AppVersion"), "1.0.1");
+    Preferences prefs = open();
+    for (int i = 0; i < 4; ++i) {
+        prefs.setInt("n", i);
+        prefs.saveInBackground();
+    }
+    prefs.setInt("n", 100);
+    ASSERT_TRUE(prefs.save());
+    prefs.reload();
+    EXPECT_EQ(prefs.getInt("n"), 100);
+    EXPECT_EQ(open().getInt("n"), 100);
+}
+
+// Written on another thread, a failure is still logged.
+TEST_F(PreferencesTest, AFailedBackgroundSaveIsLogged) {
+    LogCapture log;
+    {
+        Preferences prefs(Storage(_dir.path() / "not-a-folder"));
+        ASSERT_TRUE(Storage(_dir.path()).writeText("not-a-folder", "a file"));
+        prefs.setInt("n", 1);
+        prefs.saveInBackground();
+    }
+    EXPECT_TRUE(log.contains("not-a-folder"));
+}
+
 TEST_F(PreferencesTest, NonFiniteFloatsAreNotStored) {
     Preferences prefs = open();
     prefs.setFloat("volume", 0.5f);
