@@ -42,6 +42,12 @@ std::size_t OpaqueLayerCache::stillPrefix(const std::vector<RecordedDraw>& a,
     return n;
 }
 
+void OpaqueLayerCache::release() {
+    picture_.reset();
+    kept_.clear();
+    previous_.clear();
+}
+
 void OpaqueLayerCache::draw(RenderContext& context, const std::function<void(RenderContext&)>& paint) {
     if (!context.keepsDrawings() || !context.textures()) {
         paint(context);

@@ -21,6 +21,9 @@ class OpaqueLayerCache {
     // Draws what paint draws into context, from the kept picture where it can.
     void draw(RenderContext& context, const std::function<void(RenderContext&)>& paint);
 
+    // Lets the picture go (a layer no longer shown should not hold a screen's worth of memory).
+    void release();
+
     // Pictures made, and frames drawn from one (tests and checks).
     int made() const { return made_; }
     int reused() const { return reused_; }

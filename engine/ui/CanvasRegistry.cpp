@@ -100,6 +100,8 @@ void CanvasRegistry::draw(RenderContext& render) {
     for (Canvas* c : drawOrder())
         if (c->isVisible())
             layers_[c].draw(render, [this, c](RenderContext& into) { painter_.paint(*c, into); });
+        else if (auto it = layers_.find(c); it != layers_.end())
+            it->second.release();
 }
 
 void CanvasRegistry::raycastAll(const glm::vec2& screenPoint, std::vector<RaycastResult>& out) {
