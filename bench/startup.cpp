@@ -4,6 +4,9 @@
 //                     renderer on a 540×960 surface, one clear and present, quit
 // Reported time is wall-clock per process; compare Game with 4 × SdlFloor. The floor process also loads
 // this program's own libraries (the benchmark library), so it is a little above SDL's bare cost.
+// On a shared machine the load changes between the two benchmarks, so Startup/Game also runs the floor
+// just before each game run (untimed) and reports that pairing: floor_ms, the median floor beside it, and
+// x_floor, the median of game over floor per pair.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -17,6 +20,8 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "bench/SampleStats.h"
 
 extern char** environ;
 
@@ -72,7 +77,10 @@ void Report(benchmark::State& state, double seconds, const char* what) {
 
 void StartupGame(benchmark::State& state) {
     const std::string game = (OwnDirectory() / "blobsiege").string();
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::vector<double> floors, ratios;
     for (auto _ : state) {
+        const double floor = Run({self, kFloorFlag});
         // A new player every time: no saves, so the run is the first start of a fresh install.
         char pattern[] = "/tmp/blobsiege_startup_XXXXXX";
         const char* dir = mkdtemp(pattern);
@@ -80,10 +88,16 @@ void StartupGame(benchmark::State& state) {
             state.SkipWithError("no temporary directory");
             break;
         }
-        Report(state, Run({game, "--headless", "--frames", "1", "--data-dir", dir}),
-               "the game failed to run");
+        const double seconds = Run({game, "--headless", "--frames", "1", "--data-dir", dir});
+        Report(state, seconds, "the game failed to run");
         std::filesystem::remove_all(dir);
+        if (floor > 0 && seconds > 0) {
+            floors.push_back(floor);
+            ratios.push_back(seconds / floor);
+        }
     }
+    state.counters["floor_ms"] = bench::Summarise(floors).median * 1e3;
+    state.counters["x_floor"] = bench::Summarise(ratios).median;
 }
 BENCHMARK(StartupGame)->Name("Startup/Game")->UseManualTime()->Unit(benchmark::kMillisecond);
 
