@@ -208,6 +208,7 @@ engine::Object* FrameworkModules::SplashScreen(engine::Object* parent) {
     splash->_useForAndroid = true;
     // A short brand beat: long enough to read, short enough that a player is playing within a second.
     splash->splashDuration = 0.4f;
+    splash->_coversScreen = true;  // the gold backdrop below
 
     engine::RectTransform* pictureRect = UiBuilder::stretched("Splash", root);
     engine::Object* picture = &pictureRect->object();

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "core/Singleton.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
+class Canvas;
 class Object;
-}
+}  // namespace engine
 
 namespace BrannicFramework {
 
@@ -33,12 +35,20 @@ class SplashScreen : public BrannicTools::Core::Singleton<SplashScreen> {
     bool _useForAndroid = false;
     bool _useForIos = true;
     float splashDuration = 1.0f;
+    // The picture covers the whole screen opaquely: the overlay canvases under it (the loading screen
+    // waiting at boot) are not drawn while it shows, since nothing of them could be seen.
+    bool _coversScreen = false;
+
+    void OnDestroy() override;
 
   private:
     engine::Routine ShowRoutine(std::function<void()> atEnd);
+    void StopDrawingCovered();
+    void DrawCoveredAgain();
 
     engine::Ref<engine::Object> _splash;
     bool _showing = false;
+    std::vector<engine::Ref<engine::Canvas>> _covered;  // switched off while the splash shows
 };
 
 }  // namespace BrannicFramework
