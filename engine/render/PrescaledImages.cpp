@@ -30,7 +30,7 @@ SDL_Texture* PrescaledImages::scaled(const Texture& source, int width, int heigh
     });
     if (found != entries_.end()) {
         found->lastUse = clock_;
-        if (!found->copy) found->copy = make(source, *found);
+        if (!found->copy && ++found->asked >= kAsksBeforeKeeping) found->copy = make(source, *found);
         return found->copy;
     }
     // First sight: remembered, drawn directly. The least recently used goes when there is no room.
@@ -41,7 +41,7 @@ SDL_Texture* PrescaledImages::scaled(const Texture& source, int width, int heigh
         if (oldest->copy) SDL_DestroyTexture(oldest->copy);
         entries_.erase(oldest);
     }
-    entries_.push_back({source.id(), width, height, uv0, uv1, color, nullptr, clock_});
+    entries_.push_back({source.id(), width, height, uv0, uv1, color, 1, nullptr, clock_});
     return nullptr;
 }
 

@@ -13,12 +13,14 @@ class Texture;
 // scaled: the image's region drawn once, by SDL's own scaling, into a texture of its size on screen, which
 // later frames copy pixel for pixel, so the pixels are those a direct draw gives.
 //
-// A draw is kept from the second time it is asked for, so a picture that changes size every frame (one
-// growing in an animation) is drawn directly rather than scaled into a new texture each frame. A change of
+// A draw is kept from the third time it is asked for, so a picture that changes size every frame or two (one
+// growing in an animation) is drawn directly rather than scaled into a new texture each time. A change of
 // image, region, size or tint is another draw; the oldest copies go beyond a few. Software renderer only: a
 // GPU scales for free.
 class PrescaledImages {
   public:
+    static constexpr int kAsksBeforeKeeping = 3;
+
     explicit PrescaledImages(SDL_Renderer* renderer, int capacity = 3);
     ~PrescaledImages();
     PrescaledImages(const PrescaledImages&) = delete;
@@ -41,7 +43,8 @@ class PrescaledImages {
         SDL_FPoint uv0;
         SDL_FPoint uv1;
         SDL_Color color;
-        SDL_Texture* copy;  // null until asked for a second time
+        int asked;          // times asked for
+        SDL_Texture* copy;  // null until asked for often enough
         std::uint64_t lastUse;
     };
     static bool same(const Entry& e, std::uint64_t image, int width, int height, SDL_FPoint uv0,

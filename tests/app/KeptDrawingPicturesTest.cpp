@@ -64,9 +64,9 @@ int Unmatched(const std::vector<std::uint32_t>& a, const std::vector<std::uint32
     return unmatched;
 }
 
-// The current frame drawn without anything kept, then twice with it (the first keeps, the second draws from
-// what was kept); both pictures of the last frame must match. Where something should be kept, it must have
-// been, or the comparison shows nothing.
+// The current frame drawn without anything kept, then several times with it (the first draws keep, the last
+// draws from what was kept); both pictures of the last frame must match. Where something should be kept, it
+// must have been, or the comparison shows nothing.
 void ExpectSamePicture(engine::RenderServices& render, const std::string& screen, bool keeps = true) {
     SCOPED_TRACE(screen);
     engine::RenderSystem& system = render.system();
@@ -74,9 +74,7 @@ void ExpectSamePicture(engine::RenderServices& render, const std::string& screen
     system.draw();
     const std::vector<std::uint32_t> plain = Pixels(render);
     system.setKeepDrawings(true);
-    system.draw();
-    system.draw();
-    system.draw();
+    for (int i = 0; i < 4; ++i) system.draw();
     if (keeps) {
         EXPECT_GT(system.keptScaledImages(), 0) << "nothing was kept: the comparison shows nothing";
     }

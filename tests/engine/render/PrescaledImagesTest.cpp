@@ -68,14 +68,14 @@ TEST_F(PrescaledImagesTest, AnImageDrawnFromItsScaledCopyLooksAsDrawnDirectly) {
         SCOPED_TRACE(testing::Message() << dst.x << "," << dst.y << " " << dst.width << "x" << dst.height);
         const std::vector<Color> direct = frame(nullptr, dst);
         const int before = prescaled_.made();
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(frame(&prescaled_, dst), direct) << "frame " << i;
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(frame(&prescaled_, dst), direct) << "frame " << i;
         EXPECT_EQ(prescaled_.made(), before + 1);
     }
 }
 
-TEST_F(PrescaledImagesTest, APictureChangingSizeEveryFrameIsDrawnDirectly) {
-    for (int i = 0; i < 6; ++i) {
-        const Rect dst{5.f, 5.f, 100.f + 4.f * float(i), 80.f + 3.f * float(i)};
+TEST_F(PrescaledImagesTest, APictureChangingSizeEveryFrameOrTwoIsDrawnDirectly) {
+    for (int i = 0; i < 12; ++i) {
+        const Rect dst{5.f, 5.f, 100.f + 4.f * float(i / 2), 80.f + 3.f * float(i / 2)};
         EXPECT_EQ(frame(&prescaled_, dst), frame(nullptr, dst));
     }
     EXPECT_EQ(prescaled_.made(), 0);
