@@ -77,7 +77,9 @@ void MeshRenderer::render(RenderContext& context, const CameraView& view) {
     const bool oneColour =
         tintAll.a == 1.f && std::all_of(projected_.begin(), projected_.end(),
                                         [&](const Vertex2D& v) { return v.color == tintAll; });
-    if (context.software() && context.keepsDrawings() && main && main->opaque() && oneColour) {
+    // Textures drawn into (cameras' pictures) change under the same draw, so nothing composed of them lasts.
+    const bool still = main && !main->live() && !overlay->live();
+    if (context.software() && context.keepsDrawings() && still && main->opaque() && oneColour) {
         // The overlay's part in texture coordinates from the top left, as uv * tiling + offset maps the
         // body's coordinates (from the bottom left) into it.
         const Rect part{offset.x, 1.f - tiling.y - offset.y, tiling.x, tiling.y};

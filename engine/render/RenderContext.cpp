@@ -284,7 +284,8 @@ bool RenderContext::fillOpaqueRects() {
 
 bool RenderContext::copyPrescaled(const Texture& texture) {
     Scratch& s = *scratch_;
-    if (s.indices.size() != 6) return false;
+    // A texture drawn into (a camera's picture) changes under the same draw: its copy would go stale.
+    if (texture.live() || s.indices.size() != 6) return false;
     const int b = s.indices[0];
     const int expected[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
     if (!std::equal(expected, expected + 6, s.indices.begin())) return false;
