@@ -25,7 +25,6 @@
 #include <vector>
 
 #include "app/TitleScene.h"
-#include "bench/BootedGame.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DecalClip.h"
@@ -43,6 +42,7 @@
 #include "game/player/PlayerController.h"
 #include "game/pools/BlobsPooler.h"
 #include "screens/MainMenu.h"
+#include "tests/app/BootedGame.h"
 #include "tests/engine/io/TempDir.h"
 
 namespace {
@@ -212,13 +212,23 @@ constexpr int kBenchLevel = 10;
 
 // The game booted on level 10 and left on its home screen, idle.
 struct HomeStage {
-    explicit HomeStage(ScreenSize size) : game(dir.path(), size.width, size.height, kBenchLevel) {
+    explicit HomeStage(ScreenSize size) : game(Options(dir, size)) {
         if (!game.ok()) return;
         game.Seconds(6.f);
         ok = Game::UI::MainMenu::Instance() != nullptr && Game::UI::MainMenu::Instance()->IsShownOrAlmost();
     }
     engine::test::TempDir dir;
-    bench::BootedGame game;
+    static app::AppOptions Options(const engine::test::TempDir& dir, ScreenSize size) {
+        app::AppOptions options;
+        options.headless = true;
+        options.width = size.width;
+        options.height = size.height;
+        options.dataDir = dir.path().string();
+        options.level = kBenchLevel;
+        options.noAnalytics = true;
+        return options;
+    }
+    app::testing::BootedGame game;
     bool ok = false;
 };
 
@@ -255,7 +265,7 @@ void FrameGameplay(benchmark::State& state, ScreenSize size) {
     constexpr int kCraters = 20;
     constexpr int kBlobs = 30;
     HomeStage home(size);
-    bench::BootedGame& game = home.game;
+    app::testing::BootedGame& game = home.game;
     if (home.ok) {
         // What the PLAY button does.
         Game::UI::MainMenu::Instance()->OnPlayButtonClicked();

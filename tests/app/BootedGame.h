@@ -1,8 +1,8 @@
 #pragma once
-// The whole game booted in the benchmark's process as the headless executable boots it (platform, content,
-// authored scenes and screens, the framework), so a frame drawn here is one the player sees. The game is
-// stepped and drawn separately: a benchmark times the drawing, with the game one frame further each time.
-#include <filesystem>
+// The whole game booted in this process as the headless executable boots it (platform, content, authored
+// scenes and screens, the framework), stepped frame by frame and drawn only when asked: for tests that drive
+// the real game and for benchmarks that time its frames.
+#include <functional>
 #include <memory>
 
 #include "app/AppOptions.h"
@@ -16,34 +16,26 @@
 #include "engine/render/RenderServices.h"
 #include "framework/Startup.h"
 
-namespace bench {
+namespace app::testing {
 
 class BootedGame {
   public:
     static constexpr float kFrame = 1.f / 60.f;
 
-    // Boots on level `level` with its saves and preferences in dataDir (which must exist).
-    BootedGame(const std::filesystem::path& dataDir, int width, int height, int level) {
-        app::AppOptions options;
-        options.headless = true;
-        options.width = width;
-        options.height = height;
-        options.dataDir = dataDir.string();
-        options.level = level;
-        options.noAnalytics = true;
-        options.seed = 7;
+    // options must be headless.
+    explicit BootedGame(const AppOptions& options) {
         engine::EngineConfig config;
         config.headless = true;
         _engine = std::make_unique<engine::Engine>(config);
-        _platform = std::make_unique<app::PlatformServices>(*_engine, options);
-        _content = std::make_unique<app::GameContent>(*_engine, _platform->resources());
+        _platform = std::make_unique<PlatformServices>(*_engine, options);
+        _content = std::make_unique<GameContent>(*_engine, _platform->resources());
         _ok = _platform->ok() && _content->ok();
         if (!_ok) return;
-        app::GameFlowOptions::BeforeBoot(options);
-        app::GameAuthoring::Register(*_engine);
-        app::FrameworkModules::Register(*_engine, app::GameAuthoring::ScreenTemplateNames());
+        GameFlowOptions::BeforeBoot(options);
+        GameAuthoring::Register(*_engine);
+        FrameworkModules::Register(*_engine, GameAuthoring::ScreenTemplateNames());
         _ok = BrannicFramework::Startup::run(*_engine);
-        app::GameFlowOptions::AfterStartup(options);
+        GameFlowOptions::AfterStartup(options);
     }
     ~BootedGame() {
         if (_engine) _engine->scenes().clear();
@@ -55,10 +47,11 @@ class BootedGame {
     engine::Engine& engine() { return *_engine; }
     engine::RenderServices& render() { return _platform->render(); }
 
-    // One frame of the game, not drawn.
-    void Step() {
+    // One frame of the game, not drawn; touches (if any) puts this frame's fingers down.
+    void Step(const std::function<void(engine::TouchInput&)>& touches = {}) {
         _platform->PumpEvents();
         _platform->SyncScreen();
+        if (touches) touches(_platform->touch());
         _platform->touch().beginFrame();
         _engine->frame(kFrame);
     }
@@ -69,9 +62,9 @@ class BootedGame {
 
   private:
     std::unique_ptr<engine::Engine> _engine;
-    std::unique_ptr<app::PlatformServices> _platform;
-    std::unique_ptr<app::GameContent> _content;
+    std::unique_ptr<PlatformServices> _platform;
+    std::unique_ptr<GameContent> _content;
     bool _ok = false;
 };
 
-}  // namespace bench
+}  // namespace app::testing
