@@ -15,6 +15,9 @@ constexpr float kTwoPi = 6.28318530718f;
 constexpr float kEventFade = 0.004f;
 // Filters are retuned this often during sweeps: inaudible steps, far fewer tan() calls.
 constexpr int kFilterBlock = 16;
+// Long loops look whether their recipe was stopped this often (in samples): a second of music per loop
+// would otherwise hold a quitting game up.
+constexpr std::size_t kStopCheckMask = 8191;
 
 // Band-limited step correction for square and saw waves; removes most aliasing at the synth's pitches.
 float polyBlep(float t, float dt) {
@@ -113,6 +116,7 @@ void Synth::tone(const Tone& tone) {
     reserve(first + count);
     float* out = buffer_.data() + first;
     for (std::size_t i = 0; i < count; ++i) {
+        if ((i & kStopCheckMask) == 0) RecipeStop::check();
         const float t = static_cast<float>(i) * dt;
         const std::size_t phaseInBlock = i % kFilterBlock;
         if (phaseInBlock == 0) {
@@ -152,6 +156,7 @@ void Synth::noise(const Noise& noise) {
     const float blockTime = kFilterBlock * dt;
     float level0 = 0.0f, level1 = 0.0f;
     for (std::size_t i = 0; i < count; ++i) {
+        if ((i & kStopCheckMask) == 0) RecipeStop::check();
         const float t = static_cast<float>(i) * dt;
         const std::size_t phaseInBlock = i % kFilterBlock;
         if (phaseInBlock == 0) {
@@ -197,6 +202,7 @@ void Synth::pluck(float start, float freq, float amp, float decay, float brightn
     const std::size_t count = indexOf(decay);
     const std::size_t first = indexOf(start);
     for (std::size_t i = 0; i < count; ++i) {
+        if ((i & kStopCheckMask) == 0) RecipeStop::check();
         const std::size_t k = i % period;
         const float out = line[k];
         line[k] = gain * 0.5f * (line[k] + line[(k + 1) % period]);
@@ -256,6 +262,7 @@ void Synth::echo(float delay, float feedback, float mix) {
     const std::size_t dry = buffer_.size();
     std::vector<float> wet(dry + d * static_cast<std::size_t>(repeats), 0.0f);
     for (std::size_t i = d; i < wet.size(); ++i) {
+        if ((i & kStopCheckMask) == 0) RecipeStop::check();
         const float source = i - d < dry ? buffer_[i - d] : 0.0f;
         wet[i] = source + fb * wet[i - d];
     }
@@ -267,7 +274,10 @@ void Synth::saturate(float drive) {
     // Layers add up to arbitrary levels; normalising first makes drive mean the same on every sound.
     normalize(1.0f);
     const float norm = 1.0f / std::tanh(drive);
-    for (float& s : buffer_) s = std::tanh(drive * s) * norm;
+    for (std::size_t i = 0; i < buffer_.size(); ++i) {
+        if ((i & kStopCheckMask) == 0) RecipeStop::check();
+        buffer_[i] = std::tanh(drive * buffer_[i]) * norm;
+    }
 }
 
 void Synth::normalize(float peak) {
