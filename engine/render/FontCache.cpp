@@ -1,7 +1,6 @@
 #include "engine/render/FontCache.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 
@@ -25,8 +24,11 @@ bool isFile(const std::filesystem::path& path) {
 
 FontCache::FontCache(TextureCache& textures, std::filesystem::path directory)
     : textures_(textures), directory_(std::move(directory)) {
-    ttfReady_ = TTF_Init() == 0;
-    if (!ttfReady_) Log::error(std::string("[Render] cannot start the font renderer: ") + TTF_GetError());
+    loading_ = std::async(std::launch::async, [] {
+        Loaded loaded;
+        loaded.library = FontLibrary::load(loaded.error);
+        return loaded;
+    });
     startLookup();
 }
 
@@ -37,7 +39,6 @@ void FontCache::startLookup() {
 
 FontCache::~FontCache() {
     closeFonts();
-    if (ttfReady_) TTF_Quit();
 }
 
 void FontCache::setDirectory(std::filesystem::path directory) {
@@ -52,7 +53,8 @@ void FontCache::closeFonts() {
     std::unordered_set<TTF_Font*> open;
     for (auto& [key, font] : fonts_)
         if (font) open.insert(font);
-    for (TTF_Font* font : open) TTF_CloseFont(font);
+    if (FontLibrary* library = ttf_.get())  // fonts were opened only through it
+        for (TTF_Font* font : open) library->closeFont(font);
     fonts_.clear();
     entries_.clear();
     index_.clear();
@@ -64,15 +66,24 @@ std::filesystem::path FontCache::fileFor(FontStyle style) {
     return found.value_or(std::filesystem::path());
 }
 
+FontLibrary* FontCache::ttf() {
+    if (loading_.valid()) {
+        Loaded loaded = loading_.get();
+        ttf_ = std::move(loaded.library);
+        if (!ttf_) Log::error("[Render] cannot start the font renderer: " + loaded.error);
+    }
+    return ttf_.get();
+}
+
 TTF_Font* FontCache::font(FontStyle style, int pixelSize) {
-    if (!ttfReady_) return nullptr;
+    if (!ttf()) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, MAX_PIXEL_SIZE);
     const auto key = std::make_pair(static_cast<int>(style), pixelSize);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
 
     const std::filesystem::path path = fileFor(style);
     // At SDL_ttf's 72 dpi a point is a pixel, so the size asked is the em size in pixels.
-    TTF_Font* opened = isFile(path) ? TTF_OpenFont(path.string().c_str(), pixelSize) : nullptr;
+    TTF_Font* opened = isFile(path) ? ttf_->openFont(path.string().c_str(), pixelSize) : nullptr;
     if (!opened && style != FontStyle::Regular) {
         if (reported_.insert(path.string()).second)
             Log::warning("[Render] font " + path.string() + " missing, using the regular face");
@@ -95,7 +106,7 @@ bool FontCache::available() {
 
 int FontCache::lineHeight(FontStyle style, int pixelSize) {
     TTF_Font* f = font(style, pixelSize);
-    return f ? TTF_FontLineSkip(f) : 0;
+    return f ? ttf_->fontLineSkip(f) : 0;
 }
 
 std::shared_ptr<Texture> FontCache::text(std::string_view text, FontStyle style, int pixelSize, int wrapWidth,
@@ -116,10 +127,10 @@ std::shared_ptr<Texture> FontCache::text(std::string_view text, FontStyle style,
     const SDL_Color white{255, 255, 255, 255};
     const bool multiline = wrapWidth > 0 || copy.find('\n') != std::string::npos;
     // The alignment is a property of the (shared) font: set it for every wrapped render.
-    if (multiline) TTF_SetFontWrappedAlign(f, static_cast<int>(align));
+    if (multiline) ttf_->setFontWrappedAlign(f, static_cast<int>(align));
     SDL_Surface* surface =
-        multiline ? TTF_RenderUTF8_Blended_Wrapped(f, copy.c_str(), white, static_cast<Uint32>(wrapWidth))
-                  : TTF_RenderUTF8_Blended(f, copy.c_str(), white);
+        multiline ? ttf_->renderBlendedWrapped(f, copy.c_str(), white, static_cast<Uint32>(wrapWidth))
+                  : ttf_->renderBlended(f, copy.c_str(), white);
     if (!surface) return nullptr;  // e.g. only characters the font cannot draw
     std::shared_ptr<Texture> texture = textures_.fromSurface(surface, "text:" + copy);
     SDL_FreeSurface(surface);
@@ -141,7 +152,7 @@ glm::ivec2 FontCache::measure(std::string_view text, FontStyle style, int pixelS
     if (!f) return {0, 0};
     const std::string line(text);
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(f, line.c_str(), &w, &h) != 0) return {0, 0};
+    if (ttf_->sizeText(f, line.c_str(), &w, &h) != 0) return {0, 0};
     return {w, h};
 }
 

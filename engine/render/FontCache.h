@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/render/FontLibrary.h"
 #include "engine/render/FontLocator.h"
 
 typedef struct _TTF_Font TTF_Font;
@@ -24,9 +25,9 @@ enum class FontStyle { Regular = 0, Bold = 1, Oblique = 2, BoldOblique = 3 };
 enum class TextAlign { Left = 0, Center = 1, Right = 2 };
 
 // Text through SDL2_ttf with the DejaVu Sans family, found at run time through fontconfig (a directory
-// of the DejaVu files can be given instead; a style whose file is missing falls back to regular). Fontconfig
-// is slow to start, so the lookup runs on a thread of its own from construction on, while the game loads;
-// the first text drawn waits for it if it has not finished. Rendered
+// of the DejaVu files can be given instead; a style whose file is missing falls back to regular). SDL_ttf
+// is loaded and fontconfig (slow to start) asked on threads of their own from construction on, while the
+// game loads; the first text drawn waits for them if they have not finished. Rendered
 // strings are kept as white textures in a least-recently-used cache, so colour and alpha cost nothing per
 // frame: they are applied as the vertex colour when the text is drawn. Sizes are in pixels. Without any
 // usable font, text draws nothing and measures zero (logged once).
@@ -67,6 +68,8 @@ class FontCache {
         std::string key;
         std::shared_ptr<Texture> texture;
     };
+    // The font renderer, waited for the first time; null (logged once) when it could not be started.
+    FontLibrary* ttf();
     TTF_Font* font(FontStyle style, int pixelSize);
     std::filesystem::path fileFor(FontStyle style);
     void closeFonts();
@@ -77,7 +80,12 @@ class FontCache {
     void startLookup();
 
     std::shared_future<FontLocator::Faces> lookup_;  // what fontconfig found, when directory_ is empty
-    bool ttfReady_ = false;
+    struct Loaded {
+        std::unique_ptr<FontLibrary> library;
+        std::string error;  // why there is none
+    };
+    std::future<Loaded> loading_;  // SDL_ttf, until ttf() takes it
+    std::unique_ptr<FontLibrary> ttf_;
     std::map<std::pair<int, int>, TTF_Font*> fonts_;  // (style, size) → font, null when unusable
     std::list<Entry> entries_;                        // most recently used first
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
