@@ -161,18 +161,24 @@ void RenderContext::drawTriangles(const Texture* texture, std::span<const Vertex
         if (!sdlTexture) return;  // released with its renderer
     }
     if (recording_) {
-        recording_->push_back({texture ? texture->shared_from_this() : nullptr,
-                               texture ? texture->id() : 0,
-                               {vertices.begin(), vertices.end()},
-                               {indices.begin(), indices.end()},
-                               clipRect()});
-        if (recording_->size() == 1 && worthRecording_ && !worthRecording_(recording_->front())) {
-            std::vector<RecordedDraw>* recorded = recording_;
-            recordInto(nullptr);
-            replay(*recorded);
-            recorded->clear();
+        // The texture is held until the replay; one that no shared pointer owns cannot be.
+        std::shared_ptr<const Texture> held = texture ? texture->weak_from_this().lock() : nullptr;
+        const bool holdable = !texture || held;
+        if (holdable) {
+            recording_->push_back({std::move(held),
+                                   texture ? texture->id() : 0,
+                                   {vertices.begin(), vertices.end()},
+                                   {indices.begin(), indices.end()},
+                                   clipRect()});
+            if (recording_->size() > 1 || !worthRecording_ || worthRecording_(recording_->front())) return;
         }
-        return;
+        // The recording ends here: what it holds (this draw too, when it could be held) is drawn now, and
+        // what follows as it comes.
+        std::vector<RecordedDraw>* recorded = recording_;
+        recordInto(nullptr);
+        replay(*recorded);
+        recorded->clear();
+        if (holdable) return;
     }
     // Triangles reaching outside the clip are cut to it here: SDL's software rasteriser mis-maps
     // textures on, and can crash over, triangles that extend past the target.

@@ -4,8 +4,10 @@
 
 #include "engine/render/OpaqueLayerCache.h"
 #include "engine/render/PrescaledImages.h"
+#include "engine/render/ProceduralTextures.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 
 using namespace engine;
@@ -34,6 +36,7 @@ class OpaqueLayerCacheTest : public ::testing::Test {
         Color backdrop = Color::fromHex(0x1b1f3aff);
         Color glow = {0.6f, 0.3f, 0.9f, 0.4f};
         float bar = 10.f;
+        const Texture* badge = nullptr;  // drawn after the glow when set
     };
 
     std::vector<Color> frame(const Layer& layer, bool cached) {
@@ -44,6 +47,8 @@ class OpaqueLayerCacheTest : public ::testing::Test {
             const auto paint = [&layer](RenderContext& into) {
                 into.fillRect({0.f, 0.f, float(kWidth), float(kHeight)}, layer.backdrop);
                 into.fillCircle({40.f, 30.f}, 25.f, layer.glow);
+                if (layer.badge)
+                    into.drawTexture(layer.badge, {60.f, 10.f, 20.f, 20.f}, Color::white(), 30.f);
                 into.pushClipRect({10.f, 5.f, 50.f, 40.f});
                 into.fillRoundedRect({5.f, 20.f, 70.f, 20.f}, 8.f, {0.9f, 0.8f, 0.2f, 0.7f});
                 into.popClipRect();
@@ -85,6 +90,17 @@ TEST_F(OpaqueLayerCacheTest, TheStillPartIsKeptAndTheLayerLooksAsDrawnDirectly) 
 TEST_F(OpaqueLayerCacheTest, ALayerThatDoesNotCoverTheTargetIsDrawnAsItComes) {
     Layer layer;
     layer.backdrop.a = 0.5f;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(frame(layer, true), frame(layer, false));
+    EXPECT_EQ(cache_.made(), 0);
+}
+
+// A texture no shared pointer owns cannot be held until the replay: the layer is drawn as it comes.
+TEST_F(OpaqueLayerCacheTest, ALayerWithATextureThatCannotBeHeldIsDrawnAsItComes) {
+    SDL_Surface* surface = ProceduralTextures::circle(16);
+    Texture badge(SDL_CreateTextureFromSurface(device_.sdl(), surface), 16, 16, "badge");
+    SDL_FreeSurface(surface);
+    Layer layer;
+    layer.badge = &badge;
     for (int i = 0; i < 3; ++i) EXPECT_EQ(frame(layer, true), frame(layer, false));
     EXPECT_EQ(cache_.made(), 0);
 }
