@@ -47,58 +47,75 @@ void StageFolder(const engine::Resources& resources, std::string_view folder, Co
 // Data classes keep their fields private; the readers and this loader are their only writers.
 class StagedContentBuilder {
   public:
-    static void Stage(const engine::Resources& resources, const engine::SoundBank& sounds,
+    static void Stage(const engine::Resources& resources, const engine::SoundBank& bank,
                       ContentErrors& errors, StagedContent& content) {
-        // The enemies are the slowest kind to read (every outline is checked for crossings) and no other kind
-        // needs them before linking, so they are read on a thread of their own while the others are. Their
-        // errors still come where they always did, after the blobs'.
-        auto enemies = std::async(std::launch::async, [&resources, &content, label = errors.RootLabel()] {
-            ContentErrors enemyErrors(label);
-            StageFolder(resources, GameDataLoader::ENEMIES_FOLDER, enemyErrors, content.enemies, NamedEnemy,
+        // The kinds of data are read at the same time, on threads of their own while this one reads the
+        // sounds and the two single files: none needs another before linking, and the enemies alone (every
+        // outline is checked for crossings) take about as long as all the others. The errors still come in
+        // the order of the kinds.
+        const auto apart = [label = errors.RootLabel()](auto read) {
+            return std::async(std::launch::async, [label, read] {
+                ContentErrors part(label);
+                read(part);
+                return part;
+            });
+        };
+        auto materials = apart([&](ContentErrors& part) {
+            StageFolder(
+                resources, GameDataLoader::MATERIALS_FOLDER, part, content.materials,
+                [](const std::string& name) { return std::make_shared<engine::Material>(name); },
+                [](engine::JsonObjectReader& root, engine::Material& material, NoRefs&) {
+                    MaterialReader::Read(root, material);
+                });
+        });
+        auto blobs = apart([&](ContentErrors& part) {
+            StageFolder(resources, GameDataLoader::BLOBS_FOLDER, part, content.blobs, NamedBlob,
+                        [](engine::JsonObjectReader& root, BlobData& data, BlobDataRefs& refs) {
+                            BlobDataReader::Read(root, data, refs);
+                        });
+        });
+        auto enemies = apart([&](ContentErrors& part) {
+            StageFolder(resources, GameDataLoader::ENEMIES_FOLDER, part, content.enemies, NamedEnemy,
                         [](engine::JsonObjectReader& root, EnemyData& data, EnemyDataRefs& refs) {
                             EnemyDataReader::Read(root, data, refs);
                         });
-            return enemyErrors;
         });
+        auto patternsAndLevels = apart([&](ContentErrors& part) {
+            StageFolder(resources, GameDataLoader::PATTERNS_FOLDER, part, content.patterns, NamedPatterns,
+                        [](engine::JsonObjectReader& root, PatternsData& data, NoRefs&) {
+                            PatternsDataReader::Read(root, data);
+                        });
+            StageFolder(resources, GameDataLoader::LEVELS_FOLDER, part, content.levels, NamedLevel,
+                        [](engine::JsonObjectReader& root, LevelData& data, LevelDataRefs& refs) {
+                            LevelDataReader::Read(root, data, refs);
+                        });
+        });
+        ContentErrors sounds(errors.RootLabel());
         StageFolder(
-            resources, GameDataLoader::MATERIALS_FOLDER, errors, content.materials,
-            [](const std::string& name) { return std::make_shared<engine::Material>(name); },
-            [](engine::JsonObjectReader& root, engine::Material& material, NoRefs&) {
-                MaterialReader::Read(root, material);
-            });
-        StageFolder(
-            resources, GameDataLoader::AUDIO_FOLDER, errors, content.sounds,
+            resources, GameDataLoader::AUDIO_FOLDER, sounds, content.sounds,
             [](const std::string& name) {
                 return std::make_shared<BrannicTools::AudioManager::AudioData>(name);
             },
-            [&sounds](engine::JsonObjectReader& root, BrannicTools::AudioManager::AudioData& data, NoRefs&) {
-                data.Read(root, sounds);
+            [&bank](engine::JsonObjectReader& root, BrannicTools::AudioManager::AudioData& data, NoRefs&) {
+                data.Read(root, bank);
             });
-        StageFolder(resources, GameDataLoader::BLOBS_FOLDER, errors, content.blobs, NamedBlob,
-                    [](engine::JsonObjectReader& root, BlobData& data, BlobDataRefs& refs) {
-                        BlobDataReader::Read(root, data, refs);
-                    });
-        ContentErrors later(errors.RootLabel());
-        StageFolder(resources, GameDataLoader::PATTERNS_FOLDER, later, content.patterns, NamedPatterns,
-                    [](engine::JsonObjectReader& root, PatternsData& data, NoRefs&) {
-                        PatternsDataReader::Read(root, data);
-                    });
-        StageFolder(resources, GameDataLoader::LEVELS_FOLDER, later, content.levels, NamedLevel,
-                    [](engine::JsonObjectReader& root, LevelData& data, LevelDataRefs& refs) {
-                        LevelDataReader::Read(root, data, refs);
-                    });
+        ContentErrors files(errors.RootLabel());
         AssetFolder::Read(
-            resources, GameDataLoader::BOMB_SETTINGS_FILE, later,
+            resources, GameDataLoader::BOMB_SETTINGS_FILE, files,
             [&](engine::JsonObjectReader& root) { BombSettingsReader::Read(root, content.bombSettings); });
-        AssetFolder::Read(resources, GameDataLoader::LEVEL_LIST_FILE, later,
+        AssetFolder::Read(resources, GameDataLoader::LEVEL_LIST_FILE, files,
                           [&](engine::JsonObjectReader& root) {
                               if (root.require("_levels") && root.read("_levels", content.levelOrder) &&
                                   content.levelOrder.empty()) {
                                   root.fail("_levels", "the list of levels is empty");
                               }
                           });
+        errors.Append(materials.get());
+        errors.Append(sounds);
+        errors.Append(blobs.get());
         errors.Append(enemies.get());
-        errors.Append(later);
+        errors.Append(patternsAndLevels.get());
+        errors.Append(files);
     }
 
   private:

@@ -205,12 +205,21 @@ TEST(BrokenContent, IndependentFaultsAreAllReported) {
     ContentCopy copy;
     copy.Replace("data/enemies/Crab.json", "\"_destroyPercentage\": 60", "\"_destroyPercentage\": 140");
     copy.Replace("data/blobs/Ice3.json", "\"_level\": 3", "\"_level\": 0");
+    // Kinds read at the same time still report in the order of the kinds.
+    copy.Replace("data/materials/BackgroundCandy.json", "\"_Color\": \"#ffffffff\"", "\"_Color\": 7");
+    copy.Replace("data/audio/EnemyExplosion.json", "\"enemy_explosion\"", "\"no_such_sound\"");
+    copy.Replace("data/patterns/Drift.json", "\"_patternsExecution\": \"Repeat\"",
+                 "\"_patternsExecution\": \"Sometimes\"");
     const LoadResult result = copy.Load();
     EXPECT_FALSE(result.database);
-    EXPECT_EQ(result.errors, (std::vector<std::string>{
-                                 "assets/data/blobs/Ice3.json: _level: 0 is outside 1..3",
-                                 "assets/data/enemies/Crab.json: _destroyPercentage: 140 is outside 0..100",
-                             }));
+    ASSERT_EQ(result.errors.size(), 5u) << ::testing::PrintToString(result.errors);
+    const char* files[] = {"materials/BackgroundCandy", "audio/EnemyExplosion", "blobs/Ice3", "enemies/Crab",
+                           "patterns/Drift"};
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(result.errors[i].rfind(std::string("assets/data/") + files[i] + ".json: ", 0), 0u)
+            << result.errors[i];
+    EXPECT_EQ(result.errors[2], "assets/data/blobs/Ice3.json: _level: 0 is outside 1..3");
+    EXPECT_EQ(result.errors[3], "assets/data/enemies/Crab.json: _destroyPercentage: 140 is outside 0..100");
 }
 
 }  // namespace
