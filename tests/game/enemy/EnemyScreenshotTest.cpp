@@ -3,16 +3,11 @@
 // and nowhere else, and the face shows.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 
-#include "EnemyTestSupport.h"
-#include "engine/io/Resources.h"
-#include "engine/render/Camera.h"
+#include "EnemyPictureScene.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderServices.h"
-#include "engine/render/RenderSystem.h"
 #include "game/enemy/DecalProjector.h"
 #include "game/enemy/Digger.h"
 #include "game/enemy/EnemyMeshGenerator.h"
@@ -21,49 +16,13 @@
 namespace Game {
 namespace {
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
-const engine::Color kBackdrop = engine::Color::fromHex(0x1b1f3aff);
+using Testing::EnemyPictureScene;
 
 class EnemyScreenshotTest : public ::testing::Test {
   protected:
-    EnemyScreenshotTest()
-        : resources(engine::Resources::sourceAssetsDir()), services(scene.engine, Options()) {
-        engine::Object* camera = engine::Object::create("Main Camera");
-        camera->setTag(engine::Camera::MAIN_CAMERA_TAG);
-        camera->transform().setPosition({0.f, 0.f, -10.f});
-        auto* view = camera->addComponent<engine::Camera>();
-        view->setOrthographic(true);
-        view->setOrthographicSize(5.5f);
-        view->setBackgroundColor(kBackdrop);
-    }
-
-    engine::RenderServices::Options Options() {
-        engine::RenderServices::Options o;
-        o.device.headless = true;
-        o.device.width = kWidth;
-        o.device.height = kHeight;
-        o.resources = &resources;
-        return o;
-    }
-
-    // Every pixel of the last frame drawn.
-    std::vector<engine::Color> Frame() {
-        services.system().draw();
-        std::vector<engine::Color> pixels;
-        pixels.reserve(static_cast<std::size_t>(kWidth * kHeight));
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) pixels.push_back(services.device().readPixel(x, y));
-        return pixels;
-    }
-
-    static bool Differs(const engine::Color& a, const engine::Color& b) {
-        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.03f;
-    }
-
-    engine::Resources resources;
-    Testing::EnemyScene scene;
-    engine::RenderServices services;
+    EnemyPictureScene pictures{540, 960};
+    Testing::EnemyScene& scene = pictures.scene;
+    engine::RenderServices& services = pictures.services;
 };
 
 TEST_F(EnemyScreenshotTest, CarvedTurningEnemyWithFaceAndFadingCraters) {
@@ -89,7 +48,7 @@ TEST_F(EnemyScreenshotTest, CarvedTurningEnemyWithFaceAndFadingCraters) {
     scene.engine.run(60, 1.f / 60.f);
     EXPECT_LT(enemy->LastProgress(), 1.f);
 
-    const auto withEverything = Frame();
+    const auto withEverything = pictures.Frame();
     services.render();
     const std::filesystem::path out = std::filesystem::path(BLOBSIEGE_EXE).parent_path() / "enemy_carved.png";
     EXPECT_TRUE(services.screenshot(out.string()));
@@ -99,30 +58,22 @@ TEST_F(EnemyScreenshotTest, CarvedTurningEnemyWithFaceAndFadingCraters) {
         decals.push_back(crater->Projector()->Renderer());
     ASSERT_EQ(decals.size(), 6u);
     for (auto* decal : decals) decal->setEnabled(false);
-    const auto bodyOnly = Frame();
+    const auto bodyOnly = pictures.Frame();
     engine::Material& body = enemy->Body()->Renderer()->material();
     const engine::Material::TextureSlot face = body.getTexture(engine::Material::SECOND_TEXTURE);
     body.setTexture(engine::Material::SECOND_TEXTURE, std::string());
-    const auto faceless = Frame();
+    const auto faceless = pictures.Frame();
     body.setTexture(engine::Material::SECOND_TEXTURE, face.resource);
 
-    // Decal and body triangles are cut differently, so along the outline a pixel centre may fall inside
-    // one and not the other: a crater pixel counts as on the body when the body covers it or a neighbour.
-    auto onBody = [&](int x, int y) {
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) {
-                const int nx = std::clamp(x + dx, 0, kWidth - 1), ny = std::clamp(y + dy, 0, kHeight - 1);
-                if (Differs(bodyOnly[static_cast<std::size_t>(ny * kWidth + nx)], kBackdrop)) return true;
-            }
-        return false;
-    };
+    // Decal and body triangles are cut differently: a crater pixel counts as on the body when the body
+    // covers it or a neighbour.
     int craterPixels = 0, craterPixelsOffBody = 0, facePixels = 0;
     for (std::size_t i = 0; i < withEverything.size(); ++i) {
-        if (Differs(withEverything[i], bodyOnly[i])) {
+        if (EnemyPictureScene::Differs(withEverything[i], bodyOnly[i])) {
             ++craterPixels;
-            if (!onBody(static_cast<int>(i) % kWidth, static_cast<int>(i) / kWidth)) ++craterPixelsOffBody;
+            if (!pictures.DrawnNear(bodyOnly, i)) ++craterPixelsOffBody;
         }
-        if (Differs(bodyOnly[i], faceless[i])) ++facePixels;
+        if (EnemyPictureScene::Differs(bodyOnly[i], faceless[i])) ++facePixels;
     }
     EXPECT_GT(craterPixels, 500);
     EXPECT_EQ(craterPixelsOffBody, 0);
