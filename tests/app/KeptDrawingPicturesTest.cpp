@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/CanvasRegistry.h"
 #include "framework/SceneLoadingScreen.h"
+#include "game/data/BlobFamily.h"
+#include "game/enemy/EnemyController.h"
 #include "game/level/GameManager.h"
 #include "screens/HeadlessGame.h"
 #include "screens/MainMenu.h"
@@ -110,10 +113,30 @@ TEST(KeptDrawingPicturesTest, HomeLoadingAndGameplayLookTheSame) {
     game.RunTo(900);
     ASSERT_TRUE(Game::GameManager::Instance() && Game::GameManager::Instance()->IsGameStarted());
     ExpectSamePicture(render, "gameplay");
-    int composed = 0;
-    for (const engine::MeshRenderer* mesh : game.engine().findObjectsOfType<engine::MeshRenderer>())
-        composed += mesh->compositesMade();
-    EXPECT_GT(composed, 0) << "the enemy's face was not composed into its skin";
+    const auto composed = [&game](int (engine::MeshRenderer::*count)() const) {
+        int sum = 0;
+        for (const engine::MeshRenderer* mesh : game.engine().findObjectsOfType<engine::MeshRenderer>())
+            sum += (mesh->*count)();
+        return sum;
+    };
+    EXPECT_GT(composed(&engine::MeshRenderer::compositesMade), 0)
+        << "the enemy's face was not composed into its skin";
+
+    // Craters across the body, over the face too, more than stay shown, so that the older ones have faded:
+    // their decals are composed into the skin and must look as drawn on their own.
+    Game::EnemyController* enemy = Game::GameManager::Instance()->Enemy();
+    ASSERT_TRUE(enemy);
+    int frame = 900;
+    for (int i = 0; i < 9; ++i) {
+        const float a = 2.39996f * static_cast<float>(i);
+        const float r = 2.3f + 0.2f * static_cast<float>(i % 3);
+        enemy->Hit(Game::BlobFamily::Water, 1,
+                   enemy->GravityCenter() + r * glm::vec2(std::cos(a), std::sin(a)));
+        game.RunTo(frame += 6);
+    }
+    game.RunTo(frame + 30);
+    ExpectSamePicture(render, "gameplay with craters");
+    EXPECT_GT(composed(&engine::MeshRenderer::layersComposed), 2) << "no crater was composed into the skin";
 }
 
 TEST(KeptDrawingPicturesTest, TitleLooksTheSame) {

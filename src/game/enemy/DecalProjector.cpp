@@ -25,6 +25,17 @@ void DecalProjector::OnEnable() {
     _projected = false;
 }
 
+void DecalProjector::OnDisable() {
+    ComposeOn(nullptr);
+}
+
+void DecalProjector::ComposeOn(engine::MeshRenderer* body) {
+    if (_composedOn == body) return;
+    if (_composedOn) _composedOn->removeComposedLayer(_renderer.get());
+    _composedOn = body;
+    if (body && _renderer) body->addComposedLayer(_renderer.get());
+}
+
 void DecalProjector::SetSurface(EnemyMeshGenerator* surface) {
     if (_surface.get() != surface) _projected = false;
     _surface = surface;
@@ -41,6 +52,7 @@ bool DecalProjector::Stale(const glm::mat4& bodyToDecal) const {
 void DecalProjector::Refresh() {
     if (!_renderer) return;
     engine::MeshRenderer* body = _surface ? _surface->Renderer() : nullptr;
+    ComposeOn(body);
     if (!body) {
         _renderer->mesh().clear();
         _projected = false;

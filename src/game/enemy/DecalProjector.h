@@ -16,7 +16,8 @@ class EnemyMeshGenerator;
 
 // Draws a square texture projected straight along depth onto the enemy's body, cut to the body's
 // triangles, so a crater shows only where there is body left. The projection follows the body: it is
-// redone when the body gets a new mesh or moves relative to the decal, never every frame.
+// redone when the body gets a new mesh or moves relative to the decal, never every frame. The decal is
+// registered as a layer composed into the body's texture where the body's renderer composes one.
 class DecalProjector : public engine::Cloneable<DecalProjector> {
   public:
     DecalProjector() = default;
@@ -36,13 +37,17 @@ class DecalProjector : public engine::Cloneable<DecalProjector> {
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override { Refresh(); }
 
   private:
     bool Stale(const glm::mat4& bodyToDecal) const;
+    // Moves the registration as a composed layer to body (none: only withdrawn).
+    void ComposeOn(engine::MeshRenderer* body);
 
     engine::Ref<EnemyMeshGenerator> _surface;
     engine::Ref<engine::MeshRenderer> _renderer;
+    engine::Ref<engine::MeshRenderer> _composedOn;
     float _size = 1.f;
     bool _projected = false;
     std::uint64_t _projectedRevision = 0;

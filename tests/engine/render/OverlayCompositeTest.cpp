@@ -83,4 +83,60 @@ TEST_F(OverlayCompositeTest, ShowsTheCellAndTintAskedForAndFollowsTheirChanges) 
     EXPECT_EQ(mesh->compositesMade(), made + 2);
 }
 
+// A half-transparent magenta square stuck on the body beside its face (a crater decal), registered as a
+// layer of the body: composed into the skin, it must look as drawn on its own, be composed anew when it
+// fades or goes, and not be composed again while nothing changes.
+TEST_F(OverlayCompositeTest, ComposesLayersAsTheyWouldDrawAndFollowsTheirChanges) {
+    engine::Object* stuck = engine::Object::create("decal");
+    stuck->transform().setPosition({2.8f, -2.8f, 0.f});
+    auto* decal = stuck->addComponent<engine::MeshRenderer>();
+    decal->setSortingOrder(1);
+    engine::Mesh square;
+    square.vertices = {{-1.f, -1.f, 0.f}, {1.f, -1.f, 0.f}, {1.f, 1.f, 0.f}, {-1.f, 1.f, 0.f}};
+    square.uvs = {{0.f, 0.f}, {1.f, 0.f}, {1.f, 1.f}, {0.f, 1.f}};
+    square.triangles = {0, 1, 2, 0, 2, 3};
+    decal->setMesh(square);
+    SDL_Surface* white = engine::ProceduralTextures::solid(8, 8, 255, 255, 255);
+    decal->material().setMainTexture(services.textures().fromSurface(white, "decal"));
+    SDL_FreeSurface(white);
+    decal->material().setColor({1.f, 0.f, 1.f, 0.5f});
+    mesh->addComposedLayer(decal);
+
+    // The decal's middle, the body beside it and the face, drawn plain and then from the composite.
+    const auto expectDrawnLikeOnItsOwn = [&](const char* what) {
+        SCOPED_TRACE(what);
+        services.system().setKeepDrawings(false);
+        services.render();
+        const Color onDecal = pixelAt(50, 50), beside = pixelAt(50, 38), face = centre();
+        services.system().setKeepDrawings(true);
+        services.render();
+        services.render();
+        EXPECT_TRUE(render_test::near(pixelAt(50, 50), onDecal));
+        EXPECT_EQ(pixelAt(50, 38), beside);
+        EXPECT_EQ(centre(), face);
+        return onDecal;
+    };
+    const Color shown = expectDrawnLikeOnItsOwn("decal");
+    EXPECT_TRUE(render_test::near(shown, {0.5f, 0.5f, 0.5f, 1.f}));  // magenta half over green
+    EXPECT_EQ(mesh->layersComposed(), 1);
+    const int made = mesh->compositesMade();
+    services.render();
+    EXPECT_EQ(mesh->compositesMade(), made) << "a still scene composed again";
+
+    decal->material().setFloat(engine::Material::FADE, 0.5f);
+    const Color faded = expectDrawnLikeOnItsOwn("faded decal");
+    EXPECT_TRUE(render_test::near(faded, {0.25f, 0.75f, 0.25f, 1.f}));
+    EXPECT_EQ(mesh->compositesMade(), made + 1);
+
+    stuck->transform().setPosition({-2.8f, -2.8f, 0.f});
+    EXPECT_EQ(expectDrawnLikeOnItsOwn("moved away"), Color::fromHex(0x00ff00ff));
+    EXPECT_EQ(mesh->compositesMade(), made + 2);
+
+    stuck->setActive(false);
+    stuck->transform().setPosition({2.8f, -2.8f, 0.f});
+    EXPECT_EQ(expectDrawnLikeOnItsOwn("gone"), Color::fromHex(0x00ff00ff));
+    EXPECT_EQ(mesh->layersComposed(), 0);
+    EXPECT_EQ(mesh->compositesMade(), made + 3);
+}
+
 }  // namespace
