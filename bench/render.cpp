@@ -318,7 +318,18 @@ void FrameGameplay(benchmark::State& state, ScreenSize size) {
     state.counters["merges"] = hits - cutting;
     state.counters["stuck_blobs"] = stuck;
     state.counters["enemy_left"] = enemy->LastProgress();
+    // How often the enemy's composed skin (face and crater decals) was drawn anew while timed, and how
+    // many decals it holds: a still enemy should compose next to never.
+    const auto composites = [&game](int (engine::MeshRenderer::*count)() const) {
+        int sum = 0;
+        for (const engine::MeshRenderer* mesh : game.engine().findObjectsOfType<engine::MeshRenderer>())
+            sum += (mesh->*count)();
+        return sum;
+    };
+    const int madeBefore = composites(&engine::MeshRenderer::compositesMade);
     TimeDrawing(state, game.render(), [&game] { game.Step(); });
+    state.counters["skin_composites"] = composites(&engine::MeshRenderer::compositesMade) - madeBefore;
+    state.counters["decals_in_skin"] = composites(&engine::MeshRenderer::layersComposed);
     SaveFrameIfAsked(game.render(), "Frame/Gameplay", size);
 }
 
