@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "HeadlessDeviceOptions.h"
 #include "engine/render/ProceduralTextures.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderDevice.h"
@@ -20,15 +21,7 @@ constexpr int kHeight = 120;
 
 class OpaqueDraws : public ::testing::Test {
   protected:
-    OpaqueDraws() : device_(headless()), textures_(device_.sdl()) {}
-
-    static RenderDevice::Options headless() {
-        RenderDevice::Options o;
-        o.headless = true;
-        o.width = kWidth;
-        o.height = kHeight;
-        return o;
-    }
+    OpaqueDraws() : device_(render_test::HeadlessDeviceOptions(kWidth, kHeight)), textures_(device_.sdl()) {}
 
     // A busy background, then what draw() puts over it; the whole target afterwards.
     template <typename Draw>

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "HeadlessDeviceOptions.h"
 #include "engine/render/OpaqueLayerCache.h"
 #include "engine/render/PrescaledImages.h"
 #include "engine/render/ProceduralTextures.h"
@@ -22,15 +23,10 @@ constexpr int kHeight = 72;
 // directly, every frame, while the still part comes from the kept picture.
 class OpaqueLayerCacheTest : public ::testing::Test {
   protected:
-    OpaqueLayerCacheTest() : device_(headless()), textures_(device_.sdl()), prescaled_(device_.sdl()) {}
-
-    static RenderDevice::Options headless() {
-        RenderDevice::Options o;
-        o.headless = true;
-        o.width = kWidth;
-        o.height = kHeight;
-        return o;
-    }
+    OpaqueLayerCacheTest()
+        : device_(render_test::HeadlessDeviceOptions(kWidth, kHeight)),
+          textures_(device_.sdl()),
+          prescaled_(device_.sdl()) {}
 
     struct Layer {
         Color backdrop = Color::fromHex(0x1b1f3aff);

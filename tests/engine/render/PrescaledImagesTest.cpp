@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "HeadlessDeviceOptions.h"
 #include "engine/render/PrescaledImages.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderDevice.h"
@@ -19,7 +20,10 @@ constexpr int kHeight = 120;
 
 class PrescaledImagesTest : public ::testing::Test {
   protected:
-    PrescaledImagesTest() : device_(headless()), textures_(device_.sdl()), prescaled_(device_.sdl()) {
+    PrescaledImagesTest()
+        : device_(render_test::HeadlessDeviceOptions(kWidth, kHeight)),
+          textures_(device_.sdl()),
+          prescaled_(device_.sdl()) {
         // An opaque picture with detail in every texel, so a shifted or differently filtered copy shows.
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 37, 29, 32, SDL_PIXELFORMAT_ARGB8888);
         auto* pixels = static_cast<Uint32*>(surface->pixels);
@@ -29,14 +33,6 @@ class PrescaledImagesTest : public ::testing::Test {
                                                      Uint32(y * 9 % 256) << 8 | Uint32((x * y) % 256);
         image_ = textures_.fromSurface(surface, "detail");
         SDL_FreeSurface(surface);
-    }
-
-    static RenderDevice::Options headless() {
-        RenderDevice::Options o;
-        o.headless = true;
-        o.width = kWidth;
-        o.height = kHeight;
-        return o;
     }
 
     // The image at dst inside a clip, then a fill across the clip's edge; the whole target afterwards.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessDeviceOptions.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/TextureCache.h"
@@ -40,15 +41,8 @@ struct Shape {
 // a dark line, an overlap as a bright one.
 class RoundedShapeSeams : public ::testing::Test {
   protected:
-    RoundedShapeSeams() : device_(headless()), textures_(device_.sdl()) {}
-
-    static RenderDevice::Options headless() {
-        RenderDevice::Options o;
-        o.headless = true;
-        o.width = kWidth;
-        o.height = kHeight;
-        return o;
-    }
+    RoundedShapeSeams()
+        : device_(render_test::HeadlessDeviceOptions(kWidth, kHeight)), textures_(device_.sdl()) {}
 
     void draw(const Shape& shape, const Color& color) {
         device_.beginFrame(Color::black());
