@@ -22,10 +22,10 @@ namespace fs = std::filesystem;
 using engine::SafeFile;
 
 // The exit code of the executable run with args, or -1 when it had to be killed after the deadline.
-int RunGame(const std::string& args, std::chrono::seconds deadline) {
+int RunGame(const fs::path& executable, const std::string& args, std::chrono::seconds deadline) {
     const pid_t game = ::fork();
     if (game == 0) {
-        std::string command = BLOBSIEGE_EXE;
+        std::string command = executable.string();
         command.append(" ").append(args).append(" >/dev/null 2>&1");
         ::execl("/bin/sh", "sh", "-c", ("exec " + command).c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
@@ -56,11 +56,20 @@ TEST(HostileDataDirectoryTest, TheGameStartsOverFifosAndLinksInPlaceOfItsFiles) 
     for (const char* name : {"player.save", "user.save", "prefs.json"})
         ASSERT_EQ(::mkfifo((data / name).c_str(), 0644), 0) << name;
     fs::create_symlink(victim, data / "analytics.jsonl");
+    // The game runs from a copy beside the data, on a copy of the assets: the unprivileged user may not be
+    // allowed into the folder the checkout sits in (a private temporary folder, say).
+    const fs::path game = dir.path() / "game";
+    fs::create_directories(game);
+    fs::copy_file(BLOBSIEGE_EXE, game / "blobsiege");
+    fs::copy(BLOBSIEGE_SOURCE_ASSETS, game / "assets", fs::copy_options::recursive);
 
     engine::test::UnprivilegedRun::Run(
         dir.path(),
         [&] {
-            EXPECT_EQ(RunGame("--headless --frames 30 --data-dir " + data.string(), std::chrono::seconds(60)),
+            EXPECT_EQ(RunGame(game / "blobsiege",
+                              "--headless --frames 30 --assets-dir " + (game / "assets").string() +
+                                  " --data-dir " + data.string(),
+                              std::chrono::seconds(60)),
                       0)
                 << "the run hung or failed";
             for (const char* name : {"player.save", "user.save", "prefs.json"}) {
